@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/asset.h"
+
+namespace engine {
+
+class DataNode;
+
+/// The names that all other authored data is checked against. Stored at the resource path "Project", and reached as
+/// `The<ProjectSettings>()`.
+class ProjectSettings final : public DataAsset {
+public:
+    static constexpr const char* kPath = "Project";
+    static void Describe(Fields<ProjectSettings>& fields);
+
+    /// The number of the layer, or -1.
+    int FindLayer(std::string_view name) const;
+    /// These two fail at the node unless the name is listed.
+    int ReadLayer(const DataNode& name) const;
+    std::string ReadTag(const DataNode& name) const;
+
+    /// Resource paths by scene index.
+    std::vector<std::string> scenes;
+    std::vector<std::string> tags;
+    std::vector<std::string> layers{"Default"};
+    /// From back to front.
+    std::vector<std::string> sortingLayers{"Default"};
+};
+
+}  // namespace engine

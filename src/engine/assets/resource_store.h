@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+
+#include "engine/assets/references.h"
+
+namespace engine {
+
+struct Importer;
+
+/// The read-only authored files, addressed by their path without its extension: "Pieces/Coin".
+/// Each is parsed once. Reached as `The<ResourceStore>()`.
+class ResourceStore {
+public:
+    /// Where two folders hold the same path, the earlier one wins.
+    explicit ResourceStore(std::vector<std::string> assetFolders) : folders(std::move(assetFolders)) {}
+
+    /// None when no T is stored there. A faulty file is logged, and gives none too.
+    template <class T = Asset>
+    std::shared_ptr<T> Load(const std::string& path) {
+        return std::static_pointer_cast<T>(Load(path, AssetType::Of<T>()));
+    }
+
+    /// As Load, but whatever is wrong is a DataError.
+    template <class T = Asset>
+    std::shared_ptr<T> Require(const std::string& path) {
+        return std::static_pointer_cast<T>(Require(path, AssetType::Of<T>()));
+    }
+
+    std::shared_ptr<Asset> Load(const std::string& path, AssetType type);
+    std::shared_ptr<Asset> Require(const std::string& path, AssetType type);
+    /// As Require, for the path that `reference` holds; a dangling one fails at that node.
+    std::shared_ptr<Asset> LoadReferenced(const DataNode& reference, AssetType type);
+
+    /// The file behind a path with the given extension, or an empty text. A path cannot leave the asset folders.
+    std::string FindFile(const std::string& path, std::string_view extension) const;
+    /// Every resource path, sorted.
+    std::vector<std::string> AllPaths() const;
+
+private:
+    std::shared_ptr<Asset> Find(const std::string& path, AssetType type, const DataNode* reference);
+    std::shared_ptr<Asset> Fetch(const std::string& path, const Importer* importer, const DataNode* reference);
+
+    std::vector<std::string> folders;
+    /// By path and importer, or none for YAML. An empty asset is one that is being loaded.
+    std::map<std::pair<std::string, const Importer*>, std::shared_ptr<Asset>> loaded;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/core/color.h"
+
+#include <charconv>
+
+#include <fmt/core.h>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+std::optional<Color> Color::Parse(std::string_view text) {
+    static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
+        {"aqua", "00ffff"},    {"black", "000000"},  {"blue", "0000ff"},  {"clear", "00000000"},
+        {"green", "00ff00"},   {"grey", "808080"},   {"red", "ff0000"},   {"white", "ffffff"},
+        {"magenta", "ff00ff"}, {"orange", "ffa500"}, {"yellow", "ffff00"}};
+    for (const auto& [name, digits] : kNames) {
+        if (text == name) text = digits;
+    }
+    if (text.starts_with('#')) text.remove_prefix(1);
+    if (text.size() != 6 && text.size() != 8) return {};
+
+    std::uint32_t bits = 0;
+    const char* end = text.data() + text.size();
+    if (std::from_chars(text.data(), end, bits, 16).ptr != end) return {};
+    if (text.size() == 6) bits = bits << 8 | 0xff;
+    const auto channel = [bits](int shift) { return static_cast<float>(bits >> shift & 0xff) / 255; };
+    return Color{channel(24), channel(16), channel(8), channel(0)};
+}
+
+std::array<std::uint8_t, 4> Color::Bytes() const {
+    const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+    return {byte(r), byte(g), byte(b), byte(a)};
+}
+
+std::string Color::Hex() const {
+    const auto bytes = Bytes();
+    return fmt::format("{:02X}{:02X}{:02X}", bytes[0], bytes[1], bytes[2]);
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/host/engine.h"
+
+#include "engine/assets/project_settings.h"
+#include "engine/assets/resource_store.h"
+#include "engine/assets/scene_loader.h"
+#include "engine/assets/type_registry.h"
+#include "engine/core/clock.h"
+#include "engine/core/random_source.h"
+#include "engine/core/task_scheduler.h"
+#include "engine/scene/routine_runner.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+namespace {
+
+void RegisterEngineTypes(TypeRegistry& types) {
+    types.Add<ProjectSettings>();
+}
+
+}  // namespace
+
+Engine::Engine(const EngineConfig& config) {
+    Runtime::Provide(std::make_shared<Clock>(config.utcAtStart));
+    Runtime::Provide(std::make_shared<RandomSource>(config.seed));
+    Runtime::Provide(std::make_shared<TaskScheduler>());
+
+    RegisterEngineTypes(The<TypeRegistry>());
+    if (config.registerTypes) config.registerTypes(The<TypeRegistry>());
+    auto& resources = Runtime::Provide(std::make_shared<ResourceStore>(config.assetFolders));
+    Runtime::Provide(resources.Require<ProjectSettings>(ProjectSettings::kPath));
+
+    Runtime::Provide(std::make_shared<Scene>(config.editing ? Scene::Mode::Editing : Scene::Mode::Playing));
+}
+
+Engine::~Engine() {
+    The<Scene>().NotifyQuit();
+    The<Scene>().Clear();
+}
+
+void Engine::Frame(double elapsed) {
+    Scene& scene = The<Scene>();
+    RoutineRunner& routines = The<RoutineRunner>();
+    const int steps = The<Clock>().Advance(elapsed);
+
+    The<SceneLoader>().LoadRequested();
+    The<TaskScheduler>().RunPending();
+    // (input and pointer callbacks)
+
+    scene.RunFirstFrameHooks();
+    for (int i = 0; i < steps; ++i) Step();
+
+    scene.RunFrameHooks();
+    routines.RunDue();
+    // (tweens, animators)
+
+    scene.RunAfterFrameHooks();
+    // (layout)
+
+    // (draw)
+
+    routines.RunEndOfFrame();
+    routines.DropFinished();
+    scene.DestroyDoomed();
+    // (commit of the preference store)
+}
+
+void Engine::Step() {
+    Scene& scene = The<Scene>();
+    The<Clock>().SetInStep(true);
+    scene.RunStepHooks();
+    // (step tweens)
+
+    // (simulation, trigger callbacks)
+    The<Clock>().SetInStep(false);
+    scene.RunFirstFrameHooks();
+}
+
+}  // namespace engine

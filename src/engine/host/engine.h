@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/runtime.h"
+
+namespace engine {
+
+class TypeRegistry;
+
+struct EngineConfig {
+    /// Searched in order.
+    std::vector<std::string> assetFolders;
+    /// Where progress is kept.
+    std::string dataFolder;
+    int screenWidth = 1280;
+    int screenHeight = 720;
+    std::uint32_t seed = 0;
+    /// Seconds since 1970.
+    double utcAtStart = 0;
+    /// Authoring: only components that ask for it get hooks, and nothing is simulated.
+    bool editing = false;
+    /// Adds the program's own components and data assets.
+    std::function<void(TypeRegistry&)> registerTypes;
+};
+
+/// One run of the engine: it sets the systems up, takes them through each frame and tears them down. It has no window
+/// and no clock of its own; whoever calls Frame supplies both. It starts with an empty scene.
+class Engine {
+public:
+    /// Throws a DataError if the project settings are faulty.
+    explicit Engine(const EngineConfig& config);
+    /// Calls the quit hooks, then destroys the scene.
+    ~Engine();
+
+    /// Runs one frame, `elapsed` real seconds after the last.
+    void Frame(double elapsed);
+
+private:
+    void Step();
+
+    Runtime runtime;
+};
+
+}  // namespace engine
