@@ -9,6 +9,7 @@
 #include "engine/core/task_scheduler.h"
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tween_runner.h"
 
 namespace engine {
 namespace {
@@ -51,7 +52,8 @@ void Engine::Frame(double elapsed) {
 
     scene.RunFrameHooks();
     routines.RunDue();
-    // (tweens, animators)
+    The<TweenRunner>().AdvanceFrame();
+    // (animators)
 
     scene.RunAfterFrameHooks();
     // (layout)
@@ -68,7 +70,7 @@ void Engine::Step() {
     Scene& scene = The<Scene>();
     The<Clock>().SetInStep(true);
     scene.RunStepHooks();
-    // (step tweens)
+    The<TweenRunner>().AdvanceStep();
 
     // (simulation, trigger callbacks)
     The<Clock>().SetInStep(false);
