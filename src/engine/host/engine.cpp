@@ -7,6 +7,9 @@
 #include "engine/core/clock.h"
 #include "engine/core/random_source.h"
 #include "engine/core/task_scheduler.h"
+#include "engine/host/application.h"
+#include "engine/input/input_state.h"
+#include "engine/prefs/prefs_store.h"
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_runner.h"
@@ -24,6 +27,7 @@ Engine::Engine(const EngineConfig& config) {
     Runtime::Provide(std::make_shared<Clock>(config.utcAtStart));
     Runtime::Provide(std::make_shared<RandomSource>(config.seed));
     Runtime::Provide(std::make_shared<TaskScheduler>());
+    Runtime::Provide(std::make_shared<PrefsStore>(config.dataFolder));
 
     RegisterEngineTypes(The<TypeRegistry>());
     if (config.registerTypes) config.registerTypes(The<TypeRegistry>());
@@ -39,13 +43,25 @@ Engine::~Engine() {
 }
 
 void Engine::Frame(double elapsed) {
+    The<Application>().BeginFrame();
+    The<InputState>().BeginFrame();
+    if (The<Application>().IsPaused()) {
+        PausedFrame(elapsed);
+    } else {
+        GameFrame(elapsed);
+    }
+    The<Scene>().DestroyDoomed();
+    The<PrefsStore>().Commit();
+}
+
+void Engine::GameFrame(double elapsed) {
     Scene& scene = The<Scene>();
     RoutineRunner& routines = The<RoutineRunner>();
     const int steps = The<Clock>().Advance(elapsed);
 
     The<SceneLoader>().LoadRequested();
     The<TaskScheduler>().RunPending();
-    // (input and pointer callbacks)
+    RoutePointers();
 
     scene.RunFirstFrameHooks();
     for (int i = 0; i < steps; ++i) Step();
@@ -56,14 +72,27 @@ void Engine::Frame(double elapsed) {
     // (animators)
 
     scene.RunAfterFrameHooks();
-    // (layout)
-
-    // (draw)
+    LayOutAndDraw();
 
     routines.RunEndOfFrame();
     routines.DropFinished();
-    scene.DestroyDoomed();
-    // (commit of the preference store)
+}
+
+void Engine::PausedFrame(double elapsed) {
+    The<Clock>().Skip(elapsed);
+    RoutePointers();
+    The<Application>().RunOverlayFrame(static_cast<float>(elapsed));
+    LayOutAndDraw();
+}
+
+void Engine::RoutePointers() {
+    // (pointer callbacks)
+}
+
+void Engine::LayOutAndDraw() {
+    // (layout)
+
+    // (draw)
 }
 
 void Engine::Step() {

@@ -14,7 +14,7 @@ class TypeRegistry;
 struct EngineConfig {
     /// Searched in order.
     std::vector<std::string> assetFolders;
-    /// Where progress is kept.
+    /// Where progress is kept; nowhere if empty.
     std::string dataFolder;
     int screenWidth = 1280;
     int screenHeight = 720;
@@ -40,6 +40,10 @@ public:
     void Frame(double elapsed);
 
 private:
+    void GameFrame(double elapsed);
+    void PausedFrame(double elapsed);
+    void RoutePointers();
+    void LayOutAndDraw();
     void Step();
 
     Runtime runtime;
