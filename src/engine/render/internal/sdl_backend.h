@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+
+#include <SDL.h>
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+struct SdlDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+};
+template <class T>
+using SdlPointer = std::unique_ptr<T, SdlDeleter>;
+
+/// Rasterises draw lists with an SDL renderer, which must outlive it. It serves one run of the engine.
+class SdlBackend {
+public:
+    explicit SdlBackend(SDL_Renderer* sdlRenderer) : renderer(sdlRenderer) {}
+
+    /// Paints the pictures that are new, then clears the target and draws. Presenting is the caller's.
+    void Draw(const DrawList& list);
+    /// For when the device has lost its textures.
+    void DropTextures() { pages.clear(); }
+
+private:
+    struct Page {
+        SdlPointer<SDL_Texture> texture;
+        std::size_t paintedItems = 0;
+    };
+
+    void UpdatePages();
+    void DrawBatch(const DrawList& list, int number);
+
+    SDL_Renderer* renderer;
+    std::vector<Page> pages;
+    int cacheGeneration = -1;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indexes;
+};
+
+/// A surface over the bitmap's own bytes.
+SdlPointer<SDL_Surface> SurfaceOver(Bitmap& bitmap);
+
+/// Gives the window the `icon` of the project settings, if they name one.
+void SetWindowIcon(SDL_Window* window);
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+class SceneCamera;
+class Sprite;
+
+/// Culls and sorts the active renderers, and has them fill the draw list. Reached as `The<WorldRenderer>()`.
+class WorldRenderer {
+public:
+    /// Begins the frame's draw list with what the main camera sees.
+    void Draw(DrawList& list);
+
+    /// Has art that code will swap in later rasterised with the next frame, at its own size in the world times
+    /// `scale`. Art that renderers hold when they enter the scene needs no such call. None is ignored.
+    void Warm(std::shared_ptr<Texture> texture, float scale = 1);
+    void Warm(const std::shared_ptr<Sprite>& sprite, float scale = 1);
+
+private:
+    friend class Renderer;
+    friend class SceneCamera;
+
+    struct Visible {
+        int layer, order, queue;
+        float nearness;
+        std::int64_t sequence;
+        Renderer* renderer;
+    };
+    struct WarmRequest {
+        std::shared_ptr<Texture> texture;
+        float unitsPerPixel;
+    };
+
+    void Add(Renderer& renderer);
+    void Remove(Renderer& renderer);
+    void WarmUp(const WorldView& view);
+    void RefreshBounds();
+    void CollectVisible(const Rect& area);
+
+    std::vector<SceneCamera*> cameras;
+    std::vector<Renderer*> renderers;
+    std::vector<Rect> bounds;  // of each of the renderers, apart so that culling touches nothing else
+    std::vector<Renderer*> stale;
+    std::vector<Ref<Renderer>> cold;
+    std::vector<WarmRequest> warmRequests;
+    std::vector<Visible> visible;
+    std::int64_t entered = 0;
+    int warmedGeneration = 0;
+    float warmedPixelsPerUnit = 0;
+};
+
+}  // namespace engine
