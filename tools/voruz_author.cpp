@@ -1,0 +1,53 @@
+#include <CLI/CLI.hpp>
+
+#include "authoring/asset_editing.h"
+#include "authoring/content_check.h"
+#include "engine/core/log_sink.h"
+#include "game/startup/game_config.h"
+
+namespace {
+
+int Check(const engine::EngineConfig& config) {
+    const ContentReport report = CheckContent(config.assetFolders);
+    for (const std::string& fault : report.faults) engine::LogSink::Error("{}", fault);
+    fmt::print("Files checked: {}. Faults: {}.\n", report.files, report.faults.size());
+    return report.faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Checks, changes and shows the authored data of Voruz. Paths are resource paths: Pieces/Coin.");
+    app.require_subcommand(1)->fallthrough()->failure_message(CLI::FailureMessage::help);
+    std::string extraFolder, path, type, command;
+    app.add_option("--assets", extraFolder, "A folder that comes before the shipped assets")
+        ->check(CLI::ExistingDirectory);
+
+    CLI::App* check = app.add_subcommand("check", "Load every file strictly and list all faults");
+
+    CLI::App* run = app.add_subcommand("run", "Run a component's authoring command on a template, and save it");
+    run->add_option("TEMPLATE", path)->required();
+    run->add_option("COMPONENT", type)->required();
+    run->add_option("COMMAND", command)->required();
+
+    CLI::App* create = app.add_subcommand("new", "Create a data asset to fill in: new SkinDef Skins/Skin");
+    create->add_option("TYPE", type)->required();
+    create->add_option("PATH", path)->required();
+
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        engine::EngineConfig config = GameConfig();
+        config.editing = true;
+        if (!extraFolder.empty()) config.assetFolders.insert(config.assetFolders.begin(), extraFolder);
+        engine::Engine editor(config);
+
+        if (*check) return Check(config);
+        if (*run) fmt::print("Saved {}\n", RunAuthoringCommand(editor, path, type, command));
+        if (*create) fmt::print("Created {}\n", CreateDataAsset(config.assetFolders.front(), type, path));
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        engine::LogSink::Error("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}
