@@ -7,6 +7,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/random_source.h"
 #include "engine/core/task_scheduler.h"
+#include "engine/core/worker_threads.h"
 #include "engine/host/application.h"
 #include "engine/input/input_state.h"
 #include "engine/prefs/prefs_store.h"
@@ -39,6 +40,7 @@ Engine::Engine(const EngineConfig& config) {
 
 Engine::~Engine() {
     The<Scene>().NotifyQuit();
+    The<WorkerThreads>().Join();
     The<Scene>().Clear();
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/sdk/game_services_sdk.h"
+#include "game/startup/to_singleton.h"
+
+/// Keeps the game's remote settings, and announces every fetch result.
+class RemoteConfigProvider final : public ToSingleton<RemoteConfigProvider> {
+public:
+    struct RemoteData {
+        /// As JSON.
+        std::string Print() const;
+
+        /// Seconds between interstitials.
+        int InterTimer = 0;
+    };
+
+    /// What was last applied; all zero before that.
+    const RemoteData& Data() const { return _fetchedRemoteData; }
+    void FetchConfigs(engine::Completion onFinished);
+
+    engine::EventSlot<RemoteData> OnDataReady;
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    void ApplyRemoteConfig(engine::ConfigOrigin origin);
+
+    RemoteData _fetchedRemoteData;
+};
