@@ -1,5 +1,10 @@
 #include "game/world/world_types.h"
 
 #include "engine/assets/type_registry.h"
+#include "game/world/character/damage_controller.h"
+#include "game/world/on_trigger_2d_listener.h"
 
-void RegisterWorldTypes([[maybe_unused]] engine::TypeRegistry& types) {}
+void RegisterWorldTypes(engine::TypeRegistry& types) {
+    types.Add<OnTrigger2DListener>();
+    types.Add<DamageController>();
+}
