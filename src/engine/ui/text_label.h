@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/ui/rich_text.h"
+#include "engine/ui/ui_alignment.h"
+#include "engine/ui/ui_graphic.h"
+#include "engine/ui/ui_layout.h"
+
+namespace engine {
+
+class TextBlock;
+
+/// Flags.
+enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldItalic = 3 };
+
+/// UTF-8 text in the project's typeface, with the tags of rich_text.h. It lets pointers through unless told otherwise.
+class TextLabel final : public UiGraphic, public ILayoutInput {
+public:
+    static void Describe(Fields<TextLabel>& fields);
+
+    TextLabel() { takesPointer = false; }
+
+    /// As set, tags included.
+    const std::string& Text() const { return text; }
+    void SetText(std::string_view newText);
+    FontStyle GetFontStyle() const { return fontStyle; }
+    void SetFontStyle(FontStyle style);
+    /// Whether tags count.
+    void SetRichText(bool rich);
+
+    /// The font size after shrinking to fit.
+    float ShownFontSize() const;
+    /// On the baseline after the last character, in its own space.
+    Vec2 EndOfText() const;
+
+    UiLayoutSize LayoutSize(int axis) const override;
+
+private:
+    /// Quads whose pictures share a page.
+    struct GlyphRun {
+        int page;
+        UiMesh mesh;
+    };
+    struct InlineSprite {
+        const Texture* texture;
+        Rect box;
+        float alpha;
+    };
+
+    void Paint(Painting& painting) override;
+
+    void TextChanged();
+    const std::vector<StyledCharacter>& Characters() const;
+    TextBlock BlockAt(float size) const;
+    std::vector<Vec2> PensAt(float size) const;
+    void Build(float detail);
+    void AddGlyph(char32_t code, Vec2 pen, float size, float stroke, Color glyphColor, float detail);
+
+    std::string text;
+    float fontSize = 48;
+    /// If given, the text shrinks as far as this to stay inside the rectangle.
+    std::optional<float> minFontSize;
+    UiAlignment alignment = UiAlignment::Center;
+    bool wrap = false;
+    FontStyle fontStyle = FontStyle::Normal;
+    /// In ems, so that it keeps its look at any size.
+    float outline = 0;
+    Color outlineColor{0, 0, 0};
+    bool richText = true;
+    std::shared_ptr<SpriteAtlas> sprites;
+
+    mutable std::optional<std::vector<StyledCharacter>> characters;
+    std::vector<GlyphRun> runs;
+    std::vector<InlineSprite> inlineSprites;
+    int pictureGeneration = -1;
+};
+
+}  // namespace engine
