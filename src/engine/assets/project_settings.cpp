@@ -1,16 +1,31 @@
 #include "engine/assets/project_settings.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/assets/fields.h"
+#include "engine/render/texture.h"
 
 namespace engine {
+
+template <>
+struct Codec<InstalledFile> {
+    static void Read(const DataNode& node, InstalledFile& file, const DataScope&) {
+        std::error_code unreadable;
+        if (!std::filesystem::is_regular_file(node.Text(), unreadable)) node.Fail("there is no file " + node.Text());
+        file.path = node.Text();
+    }
+    static DataNode Write(const InstalledFile& file, const DataScope&) { return DataNode::Scalar(file.path); }
+};
 
 void ProjectSettings::Describe(Fields<ProjectSettings>& fields) {
     fields.Add("scenes", &ProjectSettings::scenes);
     fields.Add("tags", &ProjectSettings::tags);
     fields.Add("layers", &ProjectSettings::layers);
     fields.Add("sortingLayers", &ProjectSettings::sortingLayers);
+    fields.Add("renderPipeline", &ProjectSettings::renderPipeline);
+    fields.Add("font", &ProjectSettings::font);
+    fields.Add("icon", &ProjectSettings::icon);
     fields.Check([](const ProjectSettings& settings) {
         return settings.layers.empty() || settings.layers.size() > kLayerCount ? "there must be 1 to 32 layers" : "";
     });

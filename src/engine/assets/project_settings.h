@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +9,12 @@
 namespace engine {
 
 class DataNode;
+class Texture;
+
+/// The path of a file outside the asset folders. Authoring one that does not exist is an error.
+struct InstalledFile {
+    std::string path;
+};
 
 /// The names that all other authored data is checked against. Stored at the resource path "Project", and reached as
 /// `The<ProjectSettings>()`.
@@ -28,6 +35,10 @@ public:
     std::vector<std::string> layers{"Default"};
     /// From back to front.
     std::vector<std::string> sortingLayers{"Default"};
+    /// Empty for the built-in one.
+    std::string renderPipeline;
+    InstalledFile font;
+    std::shared_ptr<Texture> icon;
 };
 
 }  // namespace engine

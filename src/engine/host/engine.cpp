@@ -11,6 +11,9 @@
 #include "engine/host/application.h"
 #include "engine/input/input_state.h"
 #include "engine/prefs/prefs_store.h"
+#include "engine/render/render_types.h"
+#include "engine/render/screen.h"
+#include "engine/render/world_renderer.h"
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_runner.h"
@@ -20,6 +23,7 @@ namespace {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<ProjectSettings>();
+    RegisterRenderTypes(types);
 }
 
 }  // namespace
@@ -28,6 +32,7 @@ Engine::Engine(const EngineConfig& config) {
     Runtime::Provide(std::make_shared<Clock>(config.utcAtStart));
     Runtime::Provide(std::make_shared<RandomSource>(config.seed));
     Runtime::Provide(std::make_shared<TaskScheduler>());
+    Runtime::Provide(std::make_shared<Screen>(config.screenWidth, config.screenHeight));
     Runtime::Provide(std::make_shared<PrefsStore>(config.dataFolder));
 
     RegisterEngineTypes(The<TypeRegistry>());
@@ -94,7 +99,7 @@ void Engine::RoutePointers() {
 void Engine::LayOutAndDraw() {
     // (layout)
 
-    // (draw)
+    The<WorldRenderer>().Draw(The<DrawList>());
 }
 
 void Engine::Step() {

@@ -14,6 +14,8 @@ public:
 
     /// Around the vertices, in x and y.
     Rect Bounds() const;
+    /// Whether its triangles and texture coordinates match its vertices.
+    bool IsSound() const;
 
     std::vector<Vec3> vertices;
     /// Three indexes for each.

@@ -38,8 +38,9 @@ public:
 
     Picture Add(int width, int height, Painter paint);
     void MarkUsed(const Picture& picture) {
-        pages[picture.page].wanted = true;
-        pages[picture.page].lastUsed = frame;
+        Page& page = pages[picture.page];
+        page.lastUsed = frame;
+        if (!page.wanted) Want(page);
     }
     /// A white spot, which every shared page has in the same place. Page 0 is always shared.
     Vec2 WhiteSpot() const { return whiteSpot; }
@@ -53,6 +54,7 @@ public:
 
 private:
     void Reset();
+    void Want(Page& page);
     void AddSharedPage(int side);
     Picture AddAlone(int width, int height, Painter paint);
     Picture Put(int page, int x, int y, int width, int height, Painter paint);
@@ -60,9 +62,11 @@ private:
     std::vector<Page> pages;
     Vec2 whiteSpot{0};
     int sharedPages = 0;
+    int mostSharedPages = 0;
     int plannedScreenHeight = 0;
     int generation = 0;
     std::int64_t frame = 0;
+    std::int64_t lastReset = 0;
 };
 
 }  // namespace engine

@@ -49,8 +49,9 @@ protected:
     /// For one that changes shape all the time: WorldBounds is asked in every frame.
     bool boundsChangeEveryFrame = false;
 
-    /// For drawing in its object's space, with the material's shader and tint.
+    /// For drawing in its object's space or in the world's, with the material's shader and tint.
     Brush LocalBrush(const WorldView& view, const Picture& picture = {}, Color tint = {}) const;
+    Brush WorldBrush(const WorldView& view, const Picture& picture = {}, Color tint = {}) const;
     /// The picture of a texture that is shown with `texturePixelsPerUnit`, at its object's scale.
     Picture PictureOf(const Texture& texture, float texturePixelsPerUnit, const WorldView& view) const;
     /// PictureOf, for Warm. Large art waits for as long as this renderer is inactive.

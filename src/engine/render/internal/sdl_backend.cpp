@@ -1,0 +1,129 @@
+#include "engine/render/internal/sdl_backend.h"
+
+#include <algorithm>
+
+#include "engine/assets/project_settings.h"
+#include "engine/core/log_sink.h"
+#include "engine/core/runtime.h"
+#include "engine/render/picture_cache.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+namespace {
+
+/// Gives invisible pixels the colour of a visible neighbour. Filtering mixes the two, and would leave a dark fringe.
+void BleedColors(Bitmap& bitmap) {
+    constexpr int kNeighbours[][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+    const auto visible = [&](int x, int y) { return bitmap.At(x, y)[3] != 0; };
+    for (int y = 1; y < bitmap.height - 1; ++y) {
+        for (int x = 1; x < bitmap.width - 1; ++x) {
+            if (!visible(x, y)) continue;
+            if (visible(x - 1, y) && visible(x + 1, y) && visible(x, y - 1) && visible(x, y + 1)) continue;
+            for (const auto [dx, dy] : kNeighbours) {
+                if (!visible(x + dx, y + dy)) std::copy_n(bitmap.At(x, y), 3, bitmap.At(x + dx, y + dy));
+            }
+        }
+    }
+}
+
+Bitmap WithGutter(const Bitmap& source) {
+    static_assert(PictureCache::kGutter == 1);
+    Bitmap framed(source.width + 2, source.height + 2);
+    for (int y = 0; y < framed.height; ++y) {
+        const int row = std::clamp(y - 1, 0, source.height - 1);
+        std::copy_n(source.At(0, row), 4, framed.At(0, y));
+        std::copy_n(source.At(0, row), 4 * source.width, framed.At(1, y));
+        std::copy_n(source.At(source.width - 1, row), 4, framed.At(framed.width - 1, y));
+    }
+    return framed;
+}
+
+void Paint(SDL_Texture* texture, const PictureCache::Item& item) {
+    Bitmap bitmap = WithGutter(item.paint());
+    BleedColors(bitmap);
+    // In place, to the order that every SDL renderer takes without keeping a second copy.
+    for (std::size_t i = 0; i < bitmap.bytes.size(); i += 4) std::swap(bitmap.bytes[i], bitmap.bytes[i + 2]);
+    const SDL_Rect place{item.x, item.y, bitmap.width, bitmap.height};
+    SDL_UpdateTexture(texture, &place, bitmap.bytes.data(), bitmap.width * 4);
+}
+
+SDL_Color ToSdl(Color color) {
+    const auto byte = [](float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+}  // namespace
+
+void SdlBackend::Draw(const DrawList& list) {
+    UpdatePages();
+    const SDL_Color background = ToSdl(list.Background());
+    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
+    SDL_RenderClear(renderer);
+    for (int batch = 0; batch < list.DrawCalls(); ++batch) DrawBatch(list, batch);
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void SdlBackend::UpdatePages() {
+    const PictureCache& cache = The<PictureCache>();
+    if (std::exchange(cacheGeneration, cache.Generation()) != cache.Generation()) DropTextures();
+    pages.resize(cache.Pages().size());
+
+    for (std::size_t number = 0; number < pages.size(); ++number) {
+        const PictureCache::Page& plan = cache.Pages()[number];
+        Page& page = pages[number];
+        if (!plan.wanted) page = {};
+        if (!plan.wanted || page.paintedItems == plan.items.size()) continue;
+
+        if (!page.texture) {
+            page.texture.reset(
+                SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, plan.width, plan.height));
+            if (!page.texture)
+                LogSink::Error("cannot make a {}x{} texture: {}", plan.width, plan.height, SDL_GetError());
+            SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeLinear);
+        }
+        for (; page.paintedItems < plan.items.size(); ++page.paintedItems) {
+            Guarded("rasterising a picture", [&] { Paint(page.texture.get(), plan.items[page.paintedItems]); });
+        }
+    }
+}
+
+void SdlBackend::DrawBatch(const DrawList& list, int number) {
+    const DrawList::Batch& batch = list.Batches()[number];
+    SDL_Texture* texture = pages[batch.page].texture.get();
+    const float top = The<Screen>().Size().y;
+    const glm::ivec2 clipCorner(glm::round(Vec2(batch.clip.min.x, top - batch.clip.max.y)));
+    const glm::ivec2 clipSize(glm::round(batch.clip.Size()));
+    if (!texture || clipSize.x == 0 || clipSize.y == 0) return;
+
+    vertices.clear();
+    indexes.clear();
+    for (const DrawList::Run& run : list.Runs()) {
+        if (run.batch != number) continue;
+        for (const int index : list.Indexes(run)) indexes.push_back(static_cast<int>(vertices.size()) + index);
+        for (const Vertex& v : list.Vertices(run)) {
+            vertices.push_back(
+                {{v.position.x, top - v.position.y}, ToSdl(v.color), {Clamp01(v.uv.x), Clamp01(v.uv.y)}});
+        }
+    }
+
+    const SDL_Rect clip{clipCorner.x, clipCorner.y, clipSize.x, clipSize.y};
+    SDL_RenderSetClipRect(renderer, &clip);
+    SDL_SetTextureBlendMode(texture, batch.shader == Shader::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indexes.data(),
+                       static_cast<int>(indexes.size()));
+}
+
+SdlPointer<SDL_Surface> SurfaceOver(Bitmap& bitmap) {
+    return SdlPointer<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.bytes.data(), bitmap.width, bitmap.height,
+                                                                      32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32));
+}
+
+void SetWindowIcon(SDL_Window* window) {
+    constexpr int kIconSide = 128;
+    const std::shared_ptr<Texture>& icon = The<ProjectSettings>().icon;
+    if (!icon) return;
+    Bitmap bitmap = icon->Rasterise(kIconSide, kIconSide);
+    SDL_SetWindowIcon(window, SurfaceOver(bitmap).get());
+}
+
+}  // namespace engine
