@@ -10,6 +10,7 @@
 #include "engine/core/worker_threads.h"
 #include "engine/host/application.h"
 #include "engine/input/input_state.h"
+#include "engine/physics/physics_world_2d.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/render/render_types.h"
 #include "engine/render/screen.h"
@@ -24,6 +25,7 @@ namespace {
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<ProjectSettings>();
     RegisterRenderTypes(types);
+    RegisterPhysicsTypes(types);
 }
 
 }  // namespace
@@ -104,11 +106,13 @@ void Engine::LayOutAndDraw() {
 
 void Engine::Step() {
     Scene& scene = The<Scene>();
+    PhysicsWorld2D& physics = The<PhysicsWorld2D>();
+    if (!physics.IsAutoStepping()) return;
+
     The<Clock>().SetInStep(true);
     scene.RunStepHooks();
     The<TweenRunner>().AdvanceStep();
-
-    // (simulation, trigger callbacks)
+    if (physics.IsAutoStepping() && !scene.IsEditing()) physics.Step();
     The<Clock>().SetInStep(false);
     scene.RunFirstFrameHooks();
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/rotation.h"
 #include "engine/physics/cast_hit_2d.h"
 #include "engine/physics/shape_2d.h"
+#include "engine/scene/editor_outlines.h"
 #include "engine/scene/scene_component.h"
 
 namespace engine {
@@ -19,7 +21,7 @@ class RigidBody2D;
 /// transform, it pushes and carries bodies.
 ///
 /// Its geometry is always that of its object's present pose, also while editing or disabled.
-class Collider2D : public SceneComponent {
+class Collider2D : public SceneComponent, public IEditorOutlined {
 public:
     static void Describe(Fields<Collider2D>& fields);
 
@@ -33,11 +35,13 @@ public:
 
     /// In the world. Good until the collider next moves or changes.
     Shape2D WorldShape() const;
-    Rect Bounds() const { return WorldShape().Bounds(); }
+    Rect Bounds() const;
     /// The point itself if it lies inside.
     Vec2 ClosestPoint(Vec2 point) const;
     /// Casts a ray from its centre at all other colliders. Fills `hits`, nearest first, and returns how many there are.
     int Raycast(Vec2 direction, std::span<CastHit2D> hits, float distance) const;
+
+    void DrawOutlines(EditorOutlines& outlines) const override;
 
 protected:
     /// Appends the corners of its Shape2D, measured from the offset and in either winding, and returns the radius.
@@ -62,6 +66,7 @@ private:
     void OnParentChanged() final;
     bool RunsWhileEditing() const final { return true; }
 
+    void UpdateWorldShape() const;
     /// Its shape as `map` carries it out of its object's space. The corners are kept in `corners`.
     Shape2D MappedShape(const Affine& map, std::vector<Vec2>& corners) const;
 
@@ -71,10 +76,12 @@ private:
 
     mutable std::vector<Vec2> worldCorners;
     mutable float worldRadius = 0;
+    mutable Rect worldBounds;
     mutable bool worldShapeStale = true;
 
     int proxy = -1;  // its entry in the ColliderIndex
     bool proxyStale = false;
+    std::uint64_t serial = 0;  // counts activations, to give colliders an order that repeats
     Body* body = nullptr;
 };
 

@@ -49,6 +49,7 @@ public:
 
 private:
     friend class Body;
+    friend class JointLink;
     friend class Simulation;
 
     void OnActivate() override;
@@ -56,6 +57,8 @@ private:
     void OnMoved() override;
     void OnParentChanged() override;
     bool RunsWhileEditing() const override { return true; }
+
+    void Changed();
 
     float mass = 1;
     float gravityScale = 1;

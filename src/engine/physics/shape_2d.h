@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -28,6 +29,8 @@ struct Shape2D {
     float radius = 0;
 };
 
+/// Anticlockwise. The angle is in degrees.
+std::array<Vec2, 4> BoxCorners(Vec2 center, Vec2 size, float angle = 0);
 /// Positive when the corners run anticlockwise.
 float SignedArea(std::span<const Vec2> corners);
 /// Whether two edges that are not neighbours meet.
