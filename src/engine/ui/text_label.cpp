@@ -78,7 +78,7 @@ void TextLabel::Paint(Painting& painting) {
     if (std::exchange(pictureGeneration, generation) != generation || painting.dirty) Build(painting.detail);
 
     Brush brush = painting.brush;
-    brush.toScreen.origin = glm::round(brush.toScreen.origin);  // the pens are on whole pixels from here
+    brush.toScreen.origin = glm::round(brush.toScreen.origin);  // the baselines are on whole pixels from here
     for (const GlyphRun& run : runs) {
         brush.picture = {.page = run.page, .extent = Vec2(1)};
         painting.list.AddTriangles(brush, run.mesh.vertices, run.mesh.indices);
@@ -124,7 +124,7 @@ void TextLabel::Build(float detail) {
         if (outlining && outline == 0) continue;
         for (std::size_t i = 0; i < Characters().size(); ++i) {
             const StyledCharacter& character = Characters()[i];
-            const Vec2 pen = glm::round(pens[i] * detail) / detail;
+            const Vec2 pen(pens[i].x, std::round(pens[i].y * detail) / detail);
             const float size = labelSize * character.scale;
             const float alpha = GetColor().a * character.alpha;
             if (character.sprite && !outlining) {
