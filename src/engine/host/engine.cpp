@@ -18,6 +18,9 @@
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_runner.h"
+#include "engine/ui/ui_pointer_router.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/ui_types.h"
 
 namespace engine {
 namespace {
@@ -26,6 +29,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<ProjectSettings>();
     RegisterRenderTypes(types);
     RegisterPhysicsTypes(types);
+    RegisterUiTypes(types);
 }
 
 }  // namespace
@@ -95,13 +99,13 @@ void Engine::PausedFrame(double elapsed) {
 }
 
 void Engine::RoutePointers() {
-    // (pointer callbacks)
+    The<UiPointerRouter>().Update();
 }
 
 void Engine::LayOutAndDraw() {
-    // (layout)
-
+    The<UiSystem>().Layout();
     The<WorldRenderer>().Draw(The<DrawList>());
+    The<UiSystem>().Draw(The<DrawList>());
 }
 
 void Engine::Step() {

@@ -40,8 +40,9 @@ TEST_F(TextTest, TagsVanishAndMalformedOnesShow) {
     EXPECT_EQ(Shown(R"(RANDOM — <b>150</b><sprite="Coin" name="Coin">)"), "RANDOM ? 150[Coin]");
     EXPECT_EQ(Shown(R"(<sprite="ad" name="ad"> 5<sprite="Icon_Ticket" name="Icon_Ticket">)"), "[Ad] 5[Ticket]");
     EXPECT_EQ(Shown("a<<b>b \xff\xe2\x80"), "a<b ??");
-    for (const char* text : {"1 < 2 > 0", "<", "<>", "<b", "</b>", "<size=>", "<size=-5>", "<size=nan>", "<size=8x%>",
-                             "<size=%>", "<color=#12>", "<alpha=#zz>", "<alpha=#100>", "<sprite>", "<sprite name=No>"}) {
+    for (const char* text :
+         {"1 < 2 > 0", "<", "<>", "<b", "</b>", "<size=>", "<size=-5>", "<size=nan>", "<size=8x%>", "<size=%>",
+          "<color=#12>", "<alpha=#zz>", "<alpha=#100>", "<sprite>", "<sprite name=No>"}) {
         EXPECT_EQ(Shown(text), text);
     }
 }
