@@ -1,5 +1,7 @@
 #include "engine/host/engine.h"
 
+#include "engine/animation/animation_runner.h"
+#include "engine/animation/animation_types.h"
 #include "engine/assets/project_settings.h"
 #include "engine/assets/resource_store.h"
 #include "engine/assets/scene_loader.h"
@@ -27,6 +29,7 @@ namespace {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<ProjectSettings>();
+    RegisterAnimationTypes(types);
     RegisterRenderTypes(types);
     RegisterPhysicsTypes(types);
     RegisterUiTypes(types);
@@ -82,7 +85,7 @@ void Engine::GameFrame(double elapsed) {
     scene.RunFrameHooks();
     routines.RunDue();
     The<TweenRunner>().AdvanceFrame();
-    // (animators)
+    The<AnimationRunner>().Advance();
 
     scene.RunAfterFrameHooks();
     LayOutAndDraw();

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
 
+class SceneCamera;
 class SceneObject;
+class SpriteRenderer;
+class UiAlphaGroup;
+class UiGraphic;
+class UiRect;
 
 /// Makes tweens, which run once they are started (see Tween). Each goes to `to` from the value that its target has
 /// when its delay is over.
@@ -26,6 +32,12 @@ public:
     static Tween Rotate(SceneObject& object, Vec3 to, float seconds);
     /// As Rotate, but from the current angles taken within one turn (0 up to 360) through all the turns up to `to`.
     static Tween Spin(SceneObject& object, Vec3 to, float seconds);
+
+    static Tween Zoom(SceneCamera& camera, float toOrthographicSize, float seconds);
+    static Tween Fade(SpriteRenderer& sprite, float toAlpha, float seconds);
+    static Tween Fade(UiAlphaGroup& group, float toAlpha, float seconds);
+    static Tween Recolor(UiGraphic& graphic, Color to, float seconds);
+    static Tween MoveAnchored(UiRect& rect, Vec2 to, float seconds);
 
     /// An empty sequence, which ends with `owner`.
     static Tween Sequence(const Tracked& owner);

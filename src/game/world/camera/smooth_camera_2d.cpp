@@ -55,10 +55,7 @@ void SmoothCamera2D::SetOrtographicSize(float size) {
 }
 
 void SmoothCamera2D::SetOrtographicSize(float size, float time) {
-    SceneCamera& camera = *GetCamera();
-    const auto get = [&camera] { return camera.orthographicSize; };
-    const auto set = [&camera](float value) { camera.orthographicSize = value; };
-    TweenLibrary::Value(camera, get, set, size, time).Start();
+    TweenLibrary::Zoom(*GetCamera(), size, time).Start();
 }
 
 void SmoothCamera2D::SetTarget(SceneObject* target, bool isRestrictPosition) {
