@@ -3,11 +3,17 @@
 #include "engine/assets/type_registry.h"
 #include "game/world/camera/parallax_effect.h"
 #include "game/world/camera/smooth_camera_2d.h"
+#include "game/world/character/character_manager.h"
 #include "game/world/character/damage_controller.h"
+#include "game/world/controls/joystick_area.h"
+#include "game/world/levels/claim_key_command.h"
+#include "game/world/levels/levels_manager.h"
 #include "game/world/on_trigger_2d_listener.h"
 
 void RegisterWorldTypes(engine::TypeRegistry& types) {
     types.Add<OnTrigger2DListener>();
+    types.Add<LevelsManager, LevelDef, SecretTrigger, ClaimKeyCommand, BackgroundManager, CharacterManager>();
+    types.Add<JoyStick, JoystickArea>();
     types.Add<DamageController>();
     types.Add<SmoothCamera2D, ParallaxEffect>();
 }
