@@ -3,6 +3,8 @@
 #include "engine/assets/resource_store.h"
 #include "engine/assets/type_registry.h"
 #include "engine/core/runtime.h"
+#include "engine/render/backdrop_renderer.h"
+#include "engine/render/terrain_renderer.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/scene_camera.h"
@@ -26,6 +28,7 @@ std::shared_ptr<Asset> ImportSprite(const std::string& resourcePath, const std::
 void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<Sprite, SpriteAtlas, Material, Mesh>();
     types.Add<SceneCamera, SpriteRenderer, MeshFilter, MeshRenderer, LineRenderer, SceneLight2D>();
+    types.Add<TerrainRenderer, BackdropRenderer>();
     types.AddImporter({typeid(Texture), ".svg", ImportTexture});
     types.AddImporter({typeid(Sprite), ".svg", ImportSprite});
 }
