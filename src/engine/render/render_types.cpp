@@ -4,13 +4,13 @@
 #include "engine/assets/type_registry.h"
 #include "engine/core/runtime.h"
 #include "engine/render/backdrop_renderer.h"
-#include "engine/render/terrain_renderer.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/scene_camera.h"
 #include "engine/render/scene_light_2d.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/terrain_renderer.h"
 
 namespace engine {
 namespace {

@@ -69,7 +69,8 @@ std::vector<Vec2> CutAtHeight(const std::vector<Vec2>& convex, float height, flo
         const Vec2 from = convex[i], to = convex[(i + 1) % convex.size()];
         const float fromInside = (from.y - height) * side, toInside = (to.y - height) * side;
         if (fromInside >= 0) kept.push_back(from);
-        if (fromInside * toInside < 0) kept.emplace_back(Lerp(from.x, to.x, fromInside / (fromInside - toInside)), height);
+        if (fromInside * toInside < 0)
+            kept.emplace_back(Lerp(from.x, to.x, fromInside / (fromInside - toInside)), height);
     }
     return kept;
 }
@@ -163,7 +164,7 @@ TerrainLayer BuildTerrainBody(std::span<const Vec2> polygon, Vec2 tileSize, Colo
             for (float row = std::floor(lowest / cell.y); row * cell.y < highest; ++row) {
                 const Vec2 tile = glm::floor(Vec2(middle, (row + 0.5f) * cell.y) / tileSize);
                 piece.clear();
-                for (const Vec2 point : CutAtHeight(CutAtHeight(trapezoid, row * cell.y, 1), (row + 1) * cell.y, -1)) {
+                for (const Vec2& point : CutAtHeight(CutAtHeight(trapezoid, row * cell.y, 1), (row + 1) * cell.y, -1)) {
                     piece.push_back({point, point / tileSize - tile, colorAt(point)});
                 }
                 if (piece.size() >= 3) builder.Add(piece);
@@ -201,7 +202,7 @@ TerrainLayer BuildTerrainOutline(std::span<const Vec2> polygon, Color color, flo
         if (glm::dot(before, after) > 0.7f) {
             addSection(mitre);
         } else {
-            for (const Vec2 direction : {before, halfway, after}) addSection(direction);
+            for (const Vec2& direction : {before, halfway, after}) addSection(direction);
         }
     }
 
@@ -219,7 +220,9 @@ TerrainLayer BuildTerrainOutline(std::span<const Vec2> polygon, Color color, flo
 TerrainCap BuildTerrainCap(std::span<const Vec2> polygon, const Rect& strip, const Rect& end, float steepest) {
     // Clockwise, the upper edges run from left to right.
     std::vector<Edge> edges = EdgesOf(std::vector(polygon.rbegin(), polygon.rend()));
-    const auto facesUp = [level = std::cos(Radians(steepest))](const Edge& edge) { return edge.Direction().x >= level; };
+    const auto facesUp = [level = std::cos(Radians(steepest))](const Edge& edge) {
+        return edge.Direction().x >= level;
+    };
     std::ranges::rotate(edges, std::ranges::find_if_not(edges, facesUp));
 
     LayerBuilder strips, ends;

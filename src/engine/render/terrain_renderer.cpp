@@ -37,7 +37,7 @@ void TerrainRenderer::Describe(Fields<TerrainRenderer>& fields) {
 void TerrainRenderer::Build() {
     builtPose = Object().LocalToWorld();
     std::vector<Vec2> polygon;
-    for (const Vec2 point : points) polygon.push_back(builtPose.Point(point));
+    for (const Vec2& point : points) polygon.push_back(builtPose.Point(point));
     polygon = TidyPolygon(std::move(polygon));
     if (polygon.empty() || !body) return;
 
@@ -78,7 +78,8 @@ void TerrainRenderer::Draw(DrawList& list, const WorldView& view) {
     Brush brush = WorldBrush(view, {}, color);
     brush.toScreen = view.worldToScreen * moved;
     for (const auto& [sprite, chunks] : parts) {
-        brush.picture = sprite ? sprite->GetTexture()->PictureAt(view.pixelsPerUnit / sprite->PixelsPerUnit()) : Picture{};
+        brush.picture =
+            sprite ? sprite->GetTexture()->PictureAt(view.pixelsPerUnit / sprite->PixelsPerUnit()) : Picture{};
         for (const TerrainChunk& chunk : chunks) {
             if (chunk.bounds.Overlaps(seen)) list.AddTriangles(brush, chunk.vertices, chunk.triangles);
         }
