@@ -9,11 +9,15 @@
 #include "engine/assets/resource_store.h"
 #include "engine/assets/type_registry.h"
 #include "engine/core/runtime.h"
+#include "engine/render/font.h"
+#include "engine/render/texture.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr int kTrialSide = 32;
 
 void CheckFile(const fs::path& file, const std::string& path) {
     if (file.extension() == ".yaml") {
@@ -24,7 +28,9 @@ void CheckFile(const fs::path& file, const std::string& path) {
     for (const Importer& importer : The<TypeRegistry>().Importers()) {
         if (importer.extension != file.extension()) continue;
         known = true;
-        importer.import(path, file);
+        const std::shared_ptr<Asset> asset = importer.import(path, file);
+        // Loading a picture reads only its root element.
+        if (const auto* texture = dynamic_cast<Texture*>(asset.get())) texture->Rasterise(kTrialSide, kTrialSide);
     }
     if (!known) throw DataError(file.string(), 1, "nothing can load a file of this kind");
 }
@@ -63,5 +69,6 @@ ContentReport CheckContent(const std::vector<std::string>& assetFolders) {
         }
     }
     for (const std::string& scene : The<ProjectSettings>().scenes) attempt([&] { CheckScene(scene); });
+    attempt([] { The<Font>(); });
     return {files, faults.Errors()};
 }

@@ -11,6 +11,10 @@ namespace engine {
 
 class TypeRegistry;
 
+/// The screen sizes that may be asked for, in pixels.
+inline constexpr int kShortestScreenSide = 16;
+inline constexpr int kLongestScreenSide = 8192;
+
 struct EngineConfig {
     /// Searched in order.
     std::vector<std::string> assetFolders;

@@ -33,6 +33,7 @@ public:
     Color backgroundColor{0, 0, 0, 1};
 
 private:
+    bool RunsWhileEditing() const override { return true; }
     void OnActivate() override;
     void OnDeactivate() override;
 

@@ -12,6 +12,8 @@ class WorldRenderer {
 public:
     /// Begins the frame's draw list with what the main camera sees.
     void Draw(DrawList& list);
+    /// Of each active renderer, in view or not, as of the last Draw.
+    std::span<const Rect> Bounds() const { return bounds; }
 
     /// Has art that code will swap in later rasterised with the next frame, at its own size in the world times
     /// `scale`. Art that renderers hold when they enter the scene needs no such call. None is ignored.
