@@ -2,7 +2,6 @@
 #include <fstream>
 #include <iostream>
 
-
 #include <CLI/CLI.hpp>
 
 #include "driver/driver.h"
@@ -32,7 +31,8 @@ int main(int argc, char** argv) {
 
     CLI::App app("Plays Voruz without a window, one command a line. docs/tools.md lists the commands.");
     app.failure_message(CLI::FailureMessage::help);
-    app.add_option("SCRIPT", script, "Ends at its first failure (standard input, which goes on)")->check(CLI::ExistingFile);
+    app.add_option("SCRIPT", script, "Ends at its first failure (standard input, which goes on)")
+        ->check(CLI::ExistingFile);
     app.add_option("--data-dir", options.dataFolder, "Where progress is kept (a temporary folder)")->option_text("DIR");
     app.add_option("--size", size, "The screen's size (1280x720)")
         ->delimiter('x')
@@ -42,8 +42,8 @@ int main(int argc, char** argv) {
     app.add_option("--pref", options.prefs, "Stored before the start; may be repeated")
         ->allow_extra_args(false)
         ->option_text("KEY=VALUE");
-    CLI::Option* level = app.add_option("--level", options.level, "Hand over at this level's first frame")
-        ->option_text("prologue|C-N");
+    CLI::Option* level =
+        app.add_option("--level", options.level, "Hand over at this level's first frame")->option_text("prologue|C-N");
     app.add_option("--lag", options.lag, "Frames that pass after each until (0)")
         ->check(CLI::Range(0, kLongestLag))
         ->option_text("FRAMES");

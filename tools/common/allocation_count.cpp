@@ -12,7 +12,8 @@ void* TryAllocate(std::size_t size, std::align_val_t alignment = {}) noexcept {
     ++allocations;
     size = std::max<std::size_t>(size, 1);
     const auto boundary = static_cast<std::size_t>(alignment);
-    return boundary == 0 ? std::malloc(size) : std::aligned_alloc(boundary, (size + boundary - 1) / boundary * boundary);
+    return boundary == 0 ? std::malloc(size)
+                         : std::aligned_alloc(boundary, (size + boundary - 1) / boundary * boundary);
 }
 
 void* Allocate(std::size_t size, std::align_val_t alignment = {}) {

@@ -47,7 +47,8 @@ std::string Condition::Complaint() const {
     if (ofSlime && !slime) return text + ": there is no slime";
     const std::string found = IsNumeric() ? fmt::format("{:.2f}", *Number()) : fmt::to_string(fmt::join(Names(), ", "));
     if (!ofSlime) return fmt::format("{}: it is {}", text, found);
-    return fmt::format("{}: it is {}, with the slime at {:.2f}, {:.2f}", text, found, slime->position.x, slime->position.y);
+    return fmt::format("{}: it is {}, with the slime at {:.2f}, {:.2f}", text, found, slime->position.x,
+                       slime->position.y);
 }
 
 std::optional<float> Condition::Number() const {

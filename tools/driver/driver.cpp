@@ -44,7 +44,8 @@ EngineConfig ConfigFor(const DriverOptions& options, const TemporaryFolder& scra
 
 void StorePref(const std::string& assignment) {
     const std::size_t equals = assignment.find('=');
-    if (equals == 0 || equals == std::string::npos) throw UsageError("--pref takes KEY=VALUE, not '" + assignment + "'");
+    if (equals == 0 || equals == std::string::npos)
+        throw UsageError("--pref takes KEY=VALUE, not '" + assignment + "'");
     const std::string key = assignment.substr(0, equals);
     const std::string value = assignment.substr(equals + 1);
 

@@ -65,7 +65,8 @@ void Handle(const SDL_Event& event, SdlWindow& window) {
         case SDL_TEXTINPUT:
             return input.QueueText(event.text.text);
         case SDL_MOUSEMOTION:
-            return input.QueuePointer({kMousePointer, Kind::Move, window.ToScreenPoint(event.motion.x, event.motion.y)});
+            return input.QueuePointer(
+                {kMousePointer, Kind::Move, window.ToScreenPoint(event.motion.x, event.motion.y)});
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             return HandleMouseButton(event.button, window);
