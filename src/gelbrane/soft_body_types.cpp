@@ -1,5 +1,10 @@
 #include "gelbrane/soft_body_types.h"
 
 #include "engine/assets/type_registry.h"
+#include "gelbrane/gelbrane.h"
+#include "gelbrane/pull_in.h"
+#include "gelbrane/rain_balls.h"
 
-void RegisterSoftBodyTypes([[maybe_unused]] engine::TypeRegistry& types) {}
+void RegisterSoftBodyTypes(engine::TypeRegistry& types) {
+    types.Add<Gelbrane, PullIn, RainBalls>();
+}

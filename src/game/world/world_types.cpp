@@ -3,8 +3,11 @@
 #include "engine/assets/type_registry.h"
 #include "game/world/camera/parallax_effect.h"
 #include "game/world/camera/smooth_camera_2d.h"
+#include "game/world/character/character_controller.h"
 #include "game/world/character/character_manager.h"
 #include "game/world/character/damage_controller.h"
+#include "game/world/character/eye_follow.h"
+#include "game/world/character/menu_character.h"
 #include "game/world/controls/joystick_area.h"
 #include "game/world/levels/claim_key_command.h"
 #include "game/world/levels/levels_manager.h"
@@ -16,4 +19,5 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
     types.Add<JoyStick, JoystickArea>();
     types.Add<DamageController>();
     types.Add<SmoothCamera2D, ParallaxEffect>();
+    types.Add<CharacterController, EyeFollow, MenuCharacter>();
 }
