@@ -20,14 +20,15 @@ float Advance(const StyledCharacter& character, const StyledCharacter* next) {
     if (character.code == '\n') return 0;
     const Font& font = The<Font>();
     const float kerning = next && !next->sprite ? font.Kerning(character.code, next->code) : 0;
-    return font.Advance(character.code) + kerning + (character.bold ? 2 * TextBlock::kBoldStroke : 0);
+    return font.Advance(character.code) + kerning + (character.bold ? TextBlock::kBoldShift : 0);
 }
 
 }  // namespace
 
-TextBlock::TextBlock(std::span<const StyledCharacter> text, float maxWidth) {
+TextBlock::TextBlock(std::span<const StyledCharacter> text, float maxWidth, float letterSpacing) {
     for (std::size_t i = 0; i < text.size(); ++i) {
-        advances.push_back(Advance(text[i], i + 1 < text.size() ? &text[i + 1] : nullptr) * text[i].scale);
+        const StyledCharacter* next = i + 1 < text.size() ? &text[i + 1] : nullptr;
+        advances.push_back((Advance(text[i], next) + (next ? letterSpacing : 0)) * text[i].scale);
     }
 
     std::size_t begin = 0, word = 0;

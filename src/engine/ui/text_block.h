@@ -11,11 +11,11 @@ namespace engine {
 /// Styled characters broken into lines. All lengths are in ems of the label's font size.
 class TextBlock {
 public:
-    /// How much thicker a bold letter is on each side.
-    static constexpr float kBoldStroke = 0.02f;
+    /// A bold letter is drawn a second time this far to the right, which keeps its counters open.
+    static constexpr float kBoldShift = 0.035f;
 
     /// Lines break at a line feed, and after blanks to stay within `maxWidth`; a word that is too long is split.
-    TextBlock(std::span<const StyledCharacter> text, float maxWidth);
+    TextBlock(std::span<const StyledCharacter> text, float maxWidth, float letterSpacing = 0);
 
     Vec2 Size() const { return size; }
     /// The pen on the baseline for each character, and then for the end of the text, when aligned within `area`.

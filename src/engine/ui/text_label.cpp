@@ -29,6 +29,7 @@ void TextLabel::Describe(Fields<TextLabel>& fields) {
     fields.Add("alignment", &TextLabel::alignment);
     fields.Add("wrap", &TextLabel::wrap);
     fields.Add("fontStyle", &TextLabel::fontStyle);
+    fields.Add("letterSpacing", &TextLabel::letterSpacing);
     fields.Add("outline", &TextLabel::outline).Range(0, 0.5f);
     fields.Add("outlineColor", &TextLabel::outlineColor);
     fields.Add("richText", &TextLabel::richText);
@@ -69,7 +70,7 @@ Vec2 TextLabel::EndOfText() const {
 }
 
 UiLayoutSize TextLabel::LayoutSize(int axis) const {
-    const TextBlock block = axis == 0 ? TextBlock(Characters(), kUnlimited) : BlockAt(fontSize);
+    const TextBlock block = axis == 0 ? TextBlock(Characters(), kUnlimited, letterSpacing) : BlockAt(fontSize);
     return {.preferred = block.Size()[axis] * fontSize};
 }
 
@@ -105,7 +106,7 @@ const std::vector<StyledCharacter>& TextLabel::Characters() const {
 }
 
 TextBlock TextLabel::BlockAt(float size) const {
-    return {Characters(), wrap ? OwnRect().Size().x / size : kUnlimited};
+    return {Characters(), wrap ? OwnRect().Size().x / size : kUnlimited, letterSpacing};
 }
 
 std::vector<Vec2> TextLabel::PensAt(float size) const {
@@ -136,11 +137,10 @@ void TextLabel::Build(float detail) {
 
             Color ink = outlining ? outlineColor : character.color.value_or(GetColor().WithAlpha(1));
             ink.a *= alpha;
-            const float bolding = character.bold ? TextBlock::kBoldStroke : 0;
-            if (outlining || character.bold) {
-                AddGlyph(character.code, pen, size, bolding + (outlining ? outline : 0), ink, detail);
-            }
-            if (!outlining) AddGlyph(character.code, pen, size, 0, ink, detail);
+            const float stroke = outlining ? outline : 0;
+            AddGlyph(character.code, pen, size, stroke, ink, detail);
+            if (character.bold)
+                AddGlyph(character.code, pen + Vec2(TextBlock::kBoldShift * size, 0), size, stroke, ink, detail);
         }
     }
 }

@@ -62,7 +62,8 @@ private:
     UiAlignment alignment = UiAlignment::Center;
     bool wrap = false;
     FontStyle fontStyle = FontStyle::Normal;
-    /// In ems, so that it keeps its look at any size.
+    /// These two are in ems, so that it keeps its look at any size.
+    float letterSpacing = 0;
     float outline = 0;
     Color outlineColor{0, 0, 0};
     bool richText = true;

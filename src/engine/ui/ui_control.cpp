@@ -15,6 +15,7 @@ void UiControl::Describe(Fields<UiControl>& fields) {
     fields.Add("interactable", &UiControl::interactable);
     fields.Add("colors", &UiControl::colors);
     fields.Add("targetGraphic", &UiControl::targetGraphic);
+    fields.Add("disabledCover", &UiControl::disabledCover);
 }
 
 void UiControl::SetInteractable(bool canInteract) {
@@ -48,6 +49,7 @@ void UiControl::Count(int& pointers, int change) {
 }
 
 void UiControl::ShowState() {
+    if (disabledCover) disabledCover->SetActive(!interactable);
     UiGraphic* graphic = TargetGraphic();
     if (!graphic) return;
     if (!interactable) return graphic->SetTint(colors.disabledColor);

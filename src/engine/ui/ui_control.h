@@ -45,6 +45,8 @@ private:
     bool interactable = true;
     UiColorSet colors;
     Ref<UiGraphic> targetGraphic;
+    /// Active while it is not interactable.
+    Ref<SceneObject> disabledCover;
     int presses = 0;
     int hovers = 0;
 };
