@@ -83,6 +83,11 @@ void ParticleEmitter::Describe(Fields<ParticleEmitter>& fields) {
     });
 }
 
+void ParticleEmitter::SetArea(Vec2 newArea) {
+    area = newArea;
+    BoundsChanged();
+}
+
 void ParticleEmitter::OnActivate() {
     Renderer::OnActivate();
     startTime = The<Clock>().Time() + delay;

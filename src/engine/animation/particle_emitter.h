@@ -21,6 +21,9 @@ public:
 
     static void Describe(Fields<ParticleEmitter>& fields);
 
+    /// The box around its object in which particles are born.
+    void SetArea(Vec2 newArea);
+
 private:
     void OnActivate() override;
     Rect WorldBounds() override;

@@ -11,6 +11,7 @@
 #include "engine/core/task_scheduler.h"
 #include "engine/core/worker_threads.h"
 #include "engine/host/application.h"
+#include "engine/host/collider_press_router.h"
 #include "engine/input/input_state.h"
 #include "engine/physics/physics_world_2d.h"
 #include "engine/prefs/prefs_store.h"
@@ -102,6 +103,7 @@ void Engine::PausedFrame(double elapsed) {
 }
 
 void Engine::RoutePointers() {
+    The<ColliderPressRouter>().Update();
     The<UiPointerRouter>().Update();
 }
 

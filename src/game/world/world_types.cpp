@@ -9,9 +9,11 @@
 #include "game/world/character/eye_follow.h"
 #include "game/world/character/menu_character.h"
 #include "game/world/controls/joystick_area.h"
+#include "game/world/enemy/enemy_controller.h"
 #include "game/world/levels/claim_key_command.h"
 #include "game/world/levels/levels_manager.h"
 #include "game/world/on_trigger_2d_listener.h"
+#include "game/world/pieces/piece_types.h"
 
 void RegisterWorldTypes(engine::TypeRegistry& types) {
     types.Add<OnTrigger2DListener>();
@@ -20,4 +22,6 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
     types.Add<DamageController>();
     types.Add<SmoothCamera2D, ParallaxEffect>();
     types.Add<CharacterController, EyeFollow, MenuCharacter>();
+    types.Add<EnemyController>();
+    RegisterPieceTypes(types);
 }
