@@ -2,11 +2,17 @@
 
 #include <stdexcept>
 
+#include <fmt/core.h>
+
 #include "engine/assets/object_template.h"
+#include "engine/assets/project_settings.h"
+#include "engine/assets/resource_store.h"
 #include "engine/core/enum_names.h"
 #include "engine/physics/rigid_body_2d.h"
 #include "engine/scene/scene.h"
+#include "game/progress/game_characteristic_manager.h"
 #include "game/world/character/character_controller.h"
+#include "game/world/levels/levels_manager.h"
 #include "gelbrane/gelbrane.h"
 
 using namespace engine;
@@ -26,6 +32,19 @@ std::vector<std::string> ViewsOnShow(std::string_view folderEnding) {
     };
     for (const auto& root : The<Scene>().Roots()) root->Visit(consider, Inactive::Skip);
     return names;
+}
+
+std::string NumberOf(const LevelDef& level) {
+    return fmt::format("{}-{}", level.Chapter(), level.LevelNumber());
+}
+
+/// The list of levels as the game's scene has it, before that is loaded.
+const LevelsManager& AuthoredLevels() {
+    for (const std::string& scene : The<ProjectSettings>().scenes) {
+        const SceneObject& root = The<ResourceStore>().Require<ObjectTemplate>(scene)->Root();
+        if (const auto* levels = root.GetComponentInChildren<LevelsManager>()) return *levels;
+    }
+    throw std::runtime_error("no scene has a list of levels");
 }
 
 }  // namespace
@@ -61,9 +80,31 @@ std::optional<std::string> AdOnShow() {
 }
 
 std::vector<std::string> LevelsInScene() {
-    return {};  // (levels)
+    const auto* manager = The<Scene>().Find<LevelsManager>();
+    std::vector<std::string> names;
+    for (const LevelDef* level : The<Scene>().FindAll<LevelDef>(Inactive::Include)) {
+        const auto isCopyOf = [level](const TemplateOf<LevelDef>& source) {
+            return source && level->Object().origin == source.Template();
+        };
+        if (manager && isCopyOf(manager->MenuLevel)) {
+            names.emplace_back("menu");
+        } else if (manager && isCopyOf(manager->PrologueLevel)) {
+            names.emplace_back("prologue");
+        } else {
+            names.push_back(NumberOf(*level));
+        }
+    }
+    return names;
 }
 
 void StoreProgressFor(const std::string& level) {
-    throw std::runtime_error("there is no level '" + level + "'");  // (levels)
+    const bool prologueCompleted = level != "prologue";
+    if (prologueCompleted) {
+        const auto& levels = AuthoredLevels().Levels;
+        const auto wanted = std::ranges::find(levels, level, [](const auto& other) { return NumberOf(*other.Get()); });
+        if (wanted == levels.end()) throw std::runtime_error("there is no level '" + level + "'");
+        const auto index = static_cast<int>(wanted - levels.begin());
+        CharacteristicInt(EnumName(LevelData::LastPlayedLevel), index, false).SaveVar();
+    }
+    CharacteristicBool(EnumName(LevelData::PrologueCompleted), prologueCompleted, false).SaveVar();
 }
