@@ -4,6 +4,7 @@
 #include <set>
 
 #include "authoring/error_collector.h"
+#include "authoring/game_check.h"
 #include "engine/assets/object_template.h"
 #include "engine/assets/project_settings.h"
 #include "engine/assets/resource_store.h"
@@ -19,9 +20,11 @@ namespace {
 
 constexpr int kTrialSide = 32;
 
-void CheckFile(const fs::path& file, const std::string& path) {
+/// Adds a template to `templates`.
+void CheckFile(const fs::path& file, const std::string& path, std::vector<std::shared_ptr<ObjectTemplate>>& templates) {
     if (file.extension() == ".yaml") {
-        The<ResourceStore>().Require(path);
+        const auto asset = std::dynamic_pointer_cast<ObjectTemplate>(The<ResourceStore>().Require(path));
+        if (asset) templates.push_back(asset);
         return;
     }
     bool known = false;
@@ -62,13 +65,16 @@ ContentReport CheckContent(const std::vector<std::string>& assetFolders) {
     };
 
     int files = 0;
+    std::vector<std::shared_ptr<ObjectTemplate>> templates;
     for (const std::string& folder : assetFolders) {
         for (const fs::path& file : FilesBelow(folder)) {
-            attempt([&] { CheckFile(file, file.lexically_relative(folder).replace_extension().generic_string()); });
+            const std::string path = file.lexically_relative(folder).replace_extension().generic_string();
+            attempt([&] { CheckFile(file, path, templates); });
             ++files;
         }
     }
     for (const std::string& scene : The<ProjectSettings>().scenes) attempt([&] { CheckScene(scene); });
     attempt([] { The<Font>(); });
+    for (const std::string& fault : CheckGameRules(templates)) faults.Add(fault);
     return {files, faults.Errors()};
 }

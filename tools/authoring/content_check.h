@@ -9,5 +9,6 @@ struct ContentReport {
     std::vector<std::string> faults;
 };
 
-/// Loads every file below the running engine's asset folders, strictly, and goes on past faults.
+/// Loads every file below the running engine's asset folders, strictly, and holds the templates to the game's rules. It
+/// goes on past faults.
 ContentReport CheckContent(const std::vector<std::string>& assetFolders);

@@ -39,7 +39,6 @@ std::string SkinsManager::CheckSkins() const {
     if (std::ranges::count(availableSkins, nullptr) > 0) return "the list of skins has an empty entry";
     for (auto skin = availableSkins.begin(); skin != availableSkins.end(); ++skin) {
         const std::string& name = (*skin)->CharacterName();
-        if (name.find(',') != std::string::npos) return fmt::format("the skin name '{}' holds a comma", name);
         const auto sameName = [&name](const auto& other) { return other->CharacterName() == name; };
         if (std::any_of(availableSkins.begin(), skin, sameName)) return fmt::format("the skin name '{}' repeats", name);
     }

@@ -42,7 +42,7 @@ void CharacterController::CharacterMode::Describe(Fields<CharacterMode>& fields)
     fields.Add("jumpCooldown", &CharacterMode::jumpCooldown);
     fields.Add("maxVelocity", &CharacterMode::maxVelocity).Range(0);
     fields.Add("groundAttractionForce", &CharacterMode::groundAttractionForce);
-    fields.Add("springStrength", &CharacterMode::springStrength).Range(0);
+    fields.Add("springStrength", &CharacterMode::springStrength).Range(0.2f, Gelbrane::kMaxSpringStrength);
     fields.Add("physicsMaterial2D", &CharacterMode::physicsMaterial2D);
 }
 
@@ -60,6 +60,10 @@ void CharacterController::Describe(Fields<CharacterController>& fields) {
 
 CharacterController::CharacterState CharacterController::CurrentCharacterState() const {
     return _currentCharacterMode ? _currentCharacterMode->CharacterState : CharacterState::Normal;
+}
+
+bool CharacterController::HasMode(CharacterState characterState) const {
+    return std::ranges::count(characterModes, characterState, &CharacterMode::CharacterState) > 0;
 }
 
 void CharacterController::SetCharacterState(CharacterState characterState, const SkinDef& skinDef) {

@@ -50,6 +50,8 @@ public:
     /// As of the last physics step.
     bool IsGrounded() const { return isGrounded; }
     CharacterState CurrentCharacterState() const;
+    bool HasMode(CharacterState characterState) const;
+    engine::LayerMask GroundLayer() const { return groundLayer; }
     const Gelbrane& SoftBody() const { return *_gelbrane; }
 
     /// Takes effect at once, also in the air. A mode without a row changes nothing.

@@ -34,6 +34,11 @@ std::string LevelDef::SecretKey(const SecretTrigger& secret) const {
     return fmt::format("Lvl{}{}trigger{}", _chapter, _levelNumber, secret.ID());
 }
 
+void LevelDef::DrawOutlines(engine::EditorOutlines& outlines) const {
+    const auto [left, right, bottom, top] = *_cameraRestictionBorder;
+    outlines.Polygon({{left, bottom}, {right, bottom}, {right, top}, {left, top}}, {1, 0.3f, 1});
+}
+
 void LevelDef::OnFirstFrame() {
     for (const auto& secret : _secretTriggers) secret->Initialize(*this);
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/scene/editor_outlines.h"
 #include "game/world/camera/smooth_camera_2d.h"
 #include "game/world/levels/background_manager.h"
 #include "game/world/levels/secret_trigger.h"
 
 /// What there is to know about a level, on the root of its template.
-class LevelDef final : public engine::SceneComponent {
+class LevelDef final : public engine::SceneComponent, public engine::IEditorOutlined {
 public:
     using Border = SmoothCamera2D::RestrictionBorder;
 
@@ -29,6 +30,9 @@ public:
     int GetPassedSecretsCount(bool runtime) const;
     /// Where a secret of this level is stored. Nothing parts the chapter from the number, so 1-12 and 11-2 share keys.
     std::string SecretKey(const SecretTrigger& secret) const;
+
+    /// The camera's border.
+    void DrawOutlines(engine::EditorOutlines& outlines) const override;
 
 private:
     void OnFirstFrame() override;
