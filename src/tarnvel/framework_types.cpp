@@ -1,5 +1,19 @@
 #include "tarnvel/framework_types.h"
 
 #include "engine/assets/type_registry.h"
+#include "tarnvel/context/project_context.h"
+#include "tarnvel/context/scene_context.h"
+#include "tarnvel/routines/app_monitor.h"
+#include "tarnvel/routines/coroutine_manager.h"
+#include "tarnvel/routines/updater.h"
+#include "tarnvel/ui/base_view_settings.h"
+#include "tarnvel/ui/elements/drag_element.h"
+#include "tarnvel/ui/elements/pointer_element.h"
+#include "tarnvel/ui/elements/ui_gradient.h"
+#include "tarnvel/ui/view.h"
 
-void Tarnvel::RegisterFrameworkTypes([[maybe_unused]] engine::TypeRegistry& types) {}
+void Tarnvel::RegisterFrameworkTypes(engine::TypeRegistry& types) {
+    types.Add<ProjectContext, SceneContext>();
+    types.Add<AppMonitor, AsyncProcessor, CoroutineManager, Updater>();
+    types.Add<BaseViewSettings, View, DragElement, PointerElement, UIGradient>();
+}

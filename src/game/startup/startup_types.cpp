@@ -1,5 +1,10 @@
 #include "game/startup/startup_types.h"
 
 #include "engine/assets/type_registry.h"
+#include "game/startup/init.h"
+#include "game/startup/keep_across_scenes.h"
+#include "game/startup/load_scene_after_time.h"
 
-void RegisterStartupTypes([[maybe_unused]] engine::TypeRegistry& types) {}
+void RegisterStartupTypes(engine::TypeRegistry& types) {
+    types.Add<Tarnvel::Init, KeepAcrossScenes, LoadSceneAfterTime>();
+}

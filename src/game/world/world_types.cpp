@@ -14,9 +14,12 @@
 #include "game/world/levels/levels_manager.h"
 #include "game/world/on_trigger_2d_listener.h"
 #include "game/world/pieces/piece_types.h"
+#include "game/world/sorting/isometric_sprite_sorting.h"
+#include "game/world/sorting/mesh_renderer_sorting_order.h"
 
 void RegisterWorldTypes(engine::TypeRegistry& types) {
     types.Add<OnTrigger2DListener>();
+    types.Add<IsometricSpriteSorting, IsometricStartSpriteSorting, MeshRendererSortingOrder>();
     types.Add<LevelsManager, LevelDef, SecretTrigger, ClaimKeyCommand, BackgroundManager, CharacterManager>();
     types.Add<JoyStick, JoystickArea>();
     types.Add<DamageController>();

@@ -1,0 +1,12 @@
+#include "game/flow/popups/popup_init_data.h"
+
+#include "engine/core/log_sink.h"
+
+void PopupInitData::AddData(const std::string& key, std::any data) {
+    if (!Data.try_emplace(key, std::move(data)).second) engine::LogSink::Error("There is such key in dictionary.");
+}
+
+std::any PopupInitData::GetData(const std::string& key) const {
+    const auto found = Data.find(key);
+    return found != Data.end() ? found->second : std::any();
+}

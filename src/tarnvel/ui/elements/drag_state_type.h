@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tarnvel {
+
+enum class DragStateType { Start, Drag, End };
+
+}  // namespace Tarnvel
