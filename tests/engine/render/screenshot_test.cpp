@@ -1,6 +1,10 @@
 #include "engine/render/screenshot.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/render/font.h"
+#include "engine/render/screen.h"
 #include "render_test.h"
 
 using namespace engine;
@@ -8,8 +12,12 @@ using namespace testing;
 
 namespace {
 
-class Rasterising : public RenderTest {
+/// Runs with each of SDL's render drivers that needs no display.
+class Rasterising : public RenderTest, public WithParamInterface<const char*> {
 protected:
+    Rasterising() { setenv("SDL_RENDER_DRIVER", GetParam(), 1); }
+    ~Rasterising() override { unsetenv("SDL_RENDER_DRIVER"); }
+
     void Shoot() { shot = The<Screenshot>().Take(); }
 
     /// From the bottom left.
@@ -21,7 +29,7 @@ protected:
     Bitmap shot{0, 0};
 };
 
-TEST_F(Rasterising, SpritesAreUprightFlippedSlicedAndTiled) {
+TEST_P(Rasterising, SpritesAreUprightFlippedSlicedAndTiled) {
     WritePicture("Corner", R"(<rect width="100" height="100" fill="#00f"/><rect width="50" height="50" fill="#f00"/>)",
                  R"(data-border="60 10 10 60")");
     Spawn(R"(children:
@@ -45,7 +53,7 @@ TEST_F(Rasterising, SpritesAreUprightFlippedSlicedAndTiled) {
     for (const auto& [x, y, color] : cases) EXPECT_EQ(PixelAt(x, y), color) << x << ", " << y;
 }
 
-TEST_F(Rasterising, LeavesNoSeamsBetweenTilesAndNoDarkFringes) {
+TEST_P(Rasterising, LeavesNoSeamsBetweenTilesAndNoDarkFringes) {
     WritePicture("Dot", R"(<circle cx="50" cy="50" r="40" fill="#fff"/>)");
     Spawn(R"(children:
       - {at: [0.03, 0.04], scale: 1.37, SpriteRenderer: {sprite: White, drawMode: Tiled, size: [30, 30]}}
@@ -55,7 +63,7 @@ TEST_F(Rasterising, LeavesNoSeamsBetweenTilesAndNoDarkFringes) {
     EXPECT_THAT(shot.bytes, Each(Ge(250)));
 }
 
-TEST_F(Rasterising, GlyphsStandOnTheBaselineInsideTheirStrokeAndObeyClips) {
+TEST_P(Rasterising, GlyphsStandOnTheBaselineInsideTheirStrokeAndObeyClips) {
     const Font& font = The<Font>();
     RunFrames();
     List().PushClip({{0, 0}, {200, 50}});
@@ -76,5 +84,15 @@ TEST_F(Rasterising, GlyphsStandOnTheBaselineInsideTheirStrokeAndObeyClips) {
     EXPECT_EQ(font.Glyph(U' ', 64).box.Size(), Vec2(0));
     EXPECT_THROW(The<Screenshot>().SavePng(dataFolder.Path() + "/no/such/folder.png"), std::runtime_error);
 }
+
+TEST_P(Rasterising, LargeTurnedPicturesAreDrawnWhole) {
+    The<Screen>().width = The<Screen>().height = 1200;
+    Spawn("{scale: 15, rotation: 30, SpriteRenderer: {sprite: White}}");
+    RunFrames();
+    Shoot();
+    EXPECT_EQ(std::ranges::min(shot.bytes), 255);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, Rasterising, Values("opengl", "software"));
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/assets/project_settings.h"
 #include "engine/core/log_sink.h"
 #include "engine/core/runtime.h"
+#include "engine/render/internal/software_geometry.h"
 #include "engine/render/picture_cache.h"
 #include "engine/render/screen.h"
 
@@ -52,7 +53,14 @@ SDL_Color ToSdl(Color color) {
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
+
+SdlBackend::SdlBackend(SDL_Renderer* sdlRenderer) : renderer(sdlRenderer), inSoftware(IsSoftware(sdlRenderer)) {}
 
 void SdlBackend::Draw(const DrawList& list) {
     UpdatePages();
@@ -79,7 +87,7 @@ void SdlBackend::UpdatePages() {
                 SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, plan.width, plan.height));
             if (!page.texture)
                 LogSink::Error("cannot make a {}x{} texture: {}", plan.width, plan.height, SDL_GetError());
-            SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeLinear);
+            SDL_SetTextureScaleMode(page.texture.get(), inSoftware ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         }
         for (; page.paintedItems < plan.items.size(); ++page.paintedItems) {
             Guarded("rasterising a picture", [&] { Paint(page.texture.get(), plan.items[page.paintedItems]); });
@@ -95,6 +103,10 @@ void SdlBackend::DrawBatch(const DrawList& list, int number) {
     const glm::ivec2 clipSize(glm::round(batch.clip.Size()));
     if (!texture || clipSize.x == 0 || clipSize.y == 0) return;
 
+    const SDL_Rect clip{clipCorner.x, clipCorner.y, clipSize.x, clipSize.y};
+    SDL_RenderSetClipRect(renderer, &clip);
+    SDL_SetTextureBlendMode(texture, batch.shader == Shader::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+
     vertices.clear();
     indexes.clear();
     for (const DrawList::Run& run : list.Runs()) {
@@ -104,11 +116,11 @@ void SdlBackend::DrawBatch(const DrawList& list, int number) {
             vertices.push_back(
                 {{v.position.x, top - v.position.y}, ToSdl(v.color), {Clamp01(v.uv.x), Clamp01(v.uv.y)}});
         }
+        if (inSoftware) {
+            RenderGeometryInSoftware(renderer, texture, std::span(vertices).last(run.vertexCount), list.Indexes(run));
+        }
     }
-
-    const SDL_Rect clip{clipCorner.x, clipCorner.y, clipSize.x, clipSize.y};
-    SDL_RenderSetClipRect(renderer, &clip);
-    SDL_SetTextureBlendMode(texture, batch.shader == Shader::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    if (inSoftware) return;
     SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indexes.data(),
                        static_cast<int>(indexes.size()));
 }

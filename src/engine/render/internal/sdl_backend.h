@@ -20,7 +20,7 @@ using SdlPointer = std::unique_ptr<T, SdlDeleter>;
 /// Rasterises draw lists with an SDL renderer, which must outlive it. It serves one run of the engine.
 class SdlBackend {
 public:
-    explicit SdlBackend(SDL_Renderer* sdlRenderer) : renderer(sdlRenderer) {}
+    explicit SdlBackend(SDL_Renderer* sdlRenderer);
 
     /// Paints the pictures that are new, then clears the target and draws. Presenting is the caller's.
     void Draw(const DrawList& list);
@@ -37,6 +37,7 @@ private:
     void DrawBatch(const DrawList& list, int number);
 
     SDL_Renderer* renderer;
+    bool inSoftware;
     std::vector<Page> pages;
     int cacheGeneration = -1;
     std::vector<SDL_Vertex> vertices;
