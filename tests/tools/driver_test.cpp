@@ -2,6 +2,7 @@
 
 #include "engine/input/input_state.h"
 #include "engine/scene/scene.h"
+#include "game/world/controls/control_events.h"
 
 using namespace engine;
 using testing::HasSubstr;
@@ -54,6 +55,33 @@ TEST_F(DriverCommandTest, UntilStopsAtTheFrameThatMakesItTrueAndThenLags) {
     Run("finger 4 down 540 160 \n finger 4 up 540 160 \n until popup == NotePopup");
     EXPECT_EQ(Run("stats")["frames"], 1 + 5);
     EXPECT_EQ(Run("wait 0 \n wait 0.25 \n until screen != Other \n stats")["frames"], 1 + 15 + 5);
+}
+
+TEST_F(DriverCommandTest, TheStickHasAFingerOfItsOwnThatFindsItsWayBack) {
+    Start("Desk");
+    EXPECT_THAT(ErrorOf("stick 1 0"), HasSubstr("no joystick"));
+    WriteAsset("Pad", R"(
+        use: Desk
+        children:
+          - at: [-400, -200]
+            UiRect: {size: [200, 200]}
+            UiImage: {}
+            JoyStick: {_joyStickBGImage: self, _joyStickImage: Knob}
+            children: [{name: Knob, UiRect: {}, UiImage: {}}])");
+    options.screenWidth = 2560;
+    options.screenHeight = 1440;
+    Start("Pad");
+    Vec2 tilt;
+    ControlEvents::JoystickMoveEvent().AddListener([&](Vec2 moved) { tilt = moved; });
+
+    Run("stick 0.5 -0.25 \n tap OpenButton");
+    EXPECT_EQ(tilt, Vec2(0.5f, -0.25f));
+    EXPECT_EQ(State()["popups"], Json({"NotePopup"}));
+    The<InputState>().QueueReleaseAll();
+    Run("wait 0 \n stick 0 1 \n wait 0");
+    EXPECT_EQ(tilt, Vec2(0, 1));
+    Run("stick off \n wait 0");
+    EXPECT_EQ(tilt, Vec2(0));
 }
 
 TEST_F(DriverCommandTest, ABadCommandSaysWhatIsWrongAndDoesNothing) {

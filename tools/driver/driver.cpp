@@ -28,8 +28,6 @@ constexpr double kUtcAtStart = 1'700'000'000;  // any date will do, as long as i
 constexpr double kDefaultPatience = 10;
 constexpr double kLongestWait = 24 * 60 * 60;
 constexpr double kLargestAmount = 1e6;
-constexpr int kLastScriptFinger = 999'999;
-constexpr PointerId kTapFinger = kLastScriptFinger + 1;
 
 EngineConfig ConfigFor(const DriverOptions& options, const TemporaryFolder& scratch) {
     EngineConfig config = GameConfig();
@@ -89,6 +87,7 @@ const Driver::Command& Driver::FindCommand(const std::string& name) {
         {"until", "until FIELD OP VALUE [SECONDS]", &Driver::Until},
         {"key", "key down|up left|right|up|down|jump", &Driver::Key},
         {"finger", "finger ID down|move|up X Y", &Driver::Finger},
+        {"stick", "stick X Y, or stick off", &Driver::Stick},
         {"tap", "tap NAME", &Driver::Tap},
         {"hurt", "hurt AMOUNT", &Driver::Hurt},
         {"shot", "shot FILE", &Driver::Shot},
@@ -216,6 +215,19 @@ Json Driver::Finger(Arguments& arguments) {
     if (kind == Down) fingersDown.insert(finger);
     if (kind == Up) fingersDown.erase(finger);
     The<InputState>().QueuePointer({finger, kind, Vec2(x, The<Screen>().height - y)});
+    return {};
+}
+
+Json Driver::Stick(Arguments& arguments) {
+    if (arguments.Accept("off")) {
+        arguments.End();
+        stickFinger.Lift();
+        return {};
+    }
+    const double x = arguments.Number("X", -1, 1);
+    const double y = arguments.Number("Y", -1, 1);
+    arguments.End();
+    stickFinger.Tilt(Vec2(x, y));
     return {};
 }
 

@@ -8,6 +8,7 @@
 #include "driver/arguments.h"
 #include "driver/driver_options.h"
 #include "driver/frame_stats.h"
+#include "driver/stick_finger.h"
 
 /// Runs the real game without a window, on a driven clock, by the commands that docs/tools.md lists.
 /// While it lives, its engine is the running one, so a test may also reach into the game with `The<>`.
@@ -24,6 +25,10 @@ public:
     int ExecuteAll(std::istream& commands, std::ostream& answers, OnFailure onFailure);
 
 private:
+    static constexpr int kLastScriptFinger = 999'999;
+    static constexpr int kTapFinger = kLastScriptFinger + 1;
+    static constexpr int kStickFinger = kLastScriptFinger + 2;
+
     struct Command;
     static const Command& FindCommand(const std::string& name);
 
@@ -32,6 +37,7 @@ private:
     Json Until(Arguments& arguments);
     Json Key(Arguments& arguments);
     Json Finger(Arguments& arguments);
+    Json Stick(Arguments& arguments);
     Json Tap(Arguments& arguments);
     Json Hurt(Arguments& arguments);
     Json Shot(Arguments& arguments);
@@ -48,4 +54,5 @@ private:
     FrameStats stats;
     int lag;
     std::set<int> fingersDown;
+    StickFinger stickFinger{kStickFinger};
 };

@@ -71,6 +71,11 @@ Vec2 JoyStick::ScreenCentre() const {
     return _rectTransform->ScreenBounds().Center();
 }
 
+Vec2 JoyStick::ScreenPointFor(Vec2 tilt) const {
+    const engine::UiRect& background = _joyStickBGImage->OwnRect();
+    return background.LocalToScreen(tilt * background.Size() / 2.0f);
+}
+
 void JoyStick::SetRectPosition(Vec2 position) {
     JoystickExtensions::SetRTPos(*_rectTransform, position);
 }

@@ -28,6 +28,8 @@ public:
     /// Its anchored position.
     engine::Vec2 RectPosition() const;
     engine::Vec2 ScreenCentre() const;
+    /// Where a finger gives that stick vector.
+    engine::Vec2 ScreenPointFor(engine::Vec2 tilt) const;
     /// Puts its centre at a screen point.
     void SetRectPosition(engine::Vec2 position);
 
