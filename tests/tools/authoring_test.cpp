@@ -96,7 +96,7 @@ TEST_F(AuthoringTest, TheViewTakesInCollidersOutlinesAndMarkers) {
         return fmt::format("{:02x}{:02x}{:02x}", pixel[0], pixel[1], pixel[2]);
     };
     EXPECT_EQ(colorAt(-3.5f, 1), "ff0000");
-    EXPECT_EQ(colorAt(5, 0), "33ff4d");
+    EXPECT_EQ(colorAt(5, 0), "00ffff");
 }
 
 }  // namespace

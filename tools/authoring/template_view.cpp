@@ -8,7 +8,6 @@
 #include "engine/assets/object_template.h"
 #include "engine/assets/resource_store.h"
 #include "engine/core/clock.h"
-#include "engine/physics/collider_2d.h"
 #include "engine/render/scene_camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/screenshot.h"
@@ -26,7 +25,7 @@ constexpr float kMostPixelsPerUnit = 160;
 constexpr float kPixelsBetweenLabels = 48;
 constexpr float kPixelsBetweenFineLines = 12;
 constexpr Color kBackground{0.27f, 0.33f, 0.43f}, kRuler{0.1f, 0.11f, 0.15f}, kWhite{};
-constexpr Color kSolid{0.2f, 1, 0.3f}, kTrigger{1, 0.9f, 0.1f}, kMarker{1, 0.55f, 1};
+constexpr Color kMarker{1, 0.55f, 1};
 
 /// Where the shown area lies in the picture.
 struct Projection {
@@ -37,30 +36,8 @@ struct Projection {
     float pixelsPerUnit;
 };
 
-void OutlineCollider(const Collider2D& collider, EditorOutlines& outlines) {
-    const Shape2D shape = collider.WorldShape();
-    const Color color = collider.IsTrigger() ? kTrigger : kSolid;
-    const std::size_t count = shape.corners.size();
-    if (count == 1) return outlines.Circle(shape.corners[0], shape.radius, color);
-
-    std::vector<Vec2> points;
-    for (std::size_t i = 0; i < count; ++i) {
-        const Vec2 corner = shape.corners[i];
-        const Vec2 before = Rotated(Normalized(corner - shape.corners[(i + count - 1) % count]), -90);
-        const Vec2 after = Rotated(Normalized(shape.corners[(i + 1) % count] - corner), -90);
-        for (const float t : {0.0f, 0.3f, 0.5f, 0.7f, 1.0f}) {  // around a rounded corner
-            points.push_back(corner + Normalized(Lerp(before, after, t)) * shape.radius);
-            if (shape.radius == 0) break;
-        }
-    }
-    outlines.Polygon(std::move(points), color);
-}
-
 EditorOutlines OutlinesOf(const SceneObject& root) {
     EditorOutlines outlines;
-    for (const auto* collider : root.GetComponentsInChildren<Collider2D>(Inactive::Include)) {
-        OutlineCollider(*collider, outlines);
-    }
     for (const auto* outlined : root.GetComponentsInChildren<IEditorOutlined>(Inactive::Include)) {
         outlined->DrawOutlines(outlines);
     }

@@ -14,7 +14,7 @@ struct ViewOptions {
 };
 
 /// Draws a template to a PNG with a running, editing engine whose scene is empty. Over the art go a grid with rulers,
-/// solid colliders in green, triggers in yellow, the components' own outlines, and a named cross for each empty object
+/// the outlines of colliders and other components, and a named cross for each empty object
 /// directly below the root. Returns the area shown; whatever is wrong is a std::runtime_error.
 engine::Rect ViewTemplate(engine::Engine& editor, const std::string& templatePath, const std::string& pngFile,
                           const ViewOptions& options);

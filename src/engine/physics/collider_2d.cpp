@@ -67,7 +67,7 @@ int Collider2D::Raycast(Vec2 direction, std::span<CastHit2D> hits, float distanc
 
 void Collider2D::DrawOutlines(EditorOutlines& outlines) const {
     constexpr int kArcSteps = 4;
-    const Color color = isTrigger ? Color{1, 0.85f, 0.1f} : Color{0.3f, 1, 0.3f};
+    const Color color = isTrigger ? Color{1, 0.85f, 0.1f} : Color{0, 1, 1};
     const auto [corners, radius] = WorldShape();
     if (corners.size() == 1) return outlines.Circle(corners[0], radius, color);
     if (radius == 0) return outlines.Polygon({corners.begin(), corners.end()}, color);
