@@ -142,7 +142,9 @@ void ParticleEmitter::DrawParticle(DrawList& list, const Brush& brush, std::int6
     if (spent >= 1) return;
 
     const Vec2 origin = (Vec2{dice.Roll(), dice.Roll()} - 0.5f) * area;
-    const float heading = direction + (dice.Roll() - 0.5f) * arc;
+    // Each of a burst has a slice of the arc to itself, so that they do not clump.
+    const float side = number < kFirstOfBurst ? dice.Roll() : (number - kFirstOfBurst + dice.Roll()) / burst;
+    const float heading = direction + (side - 0.5f) * arc;
     const Vec2 velocity = Rotated({speed.At(dice.Roll()), 0}, heading);
     const Vec2 pull(0, -gravity);
     const Flight flight(age, drag);
@@ -150,7 +152,7 @@ void ParticleEmitter::DrawParticle(DrawList& list, const Brush& brush, std::int6
     float angle = 0;
     if (pointsAhead) {
         const Vec2 ahead = velocity * (1 - drag * flight.bySpeed) + pull * flight.bySpeed;
-        angle = Degrees(std::atan2(-ahead.x, ahead.y));
+        angle = Degrees(std::atan2(ahead.x, -ahead.y));
     } else if (spin.least != 0 || spin.most != 0) {
         angle = 360 * dice.Roll();
         angle += spin.At(dice.Roll()) * age;
