@@ -4,9 +4,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/app_config.h"
 #include "engine/core/log_sink.h"
 #include "engine/host/main_loop.h"
-#include "game/startup/game_config.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ std::string DefaultDataFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    engine::EngineConfig config = GameConfig();
+    engine::EngineConfig config = AppConfig();
     engine::WindowOptions window{"Voruz"};
     std::pair size(config.screenWidth, config.screenHeight);
 

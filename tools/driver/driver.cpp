@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "app/app_config.h"
 #include "driver/condition.h"
 #include "driver/game_probe.h"
 #include "driver/state_report.h"
@@ -18,7 +19,6 @@
 #include "engine/render/screen.h"
 #include "engine/render/screenshot.h"
 #include "engine/ui/ui_queries.h"
-#include "game/startup/game_config.h"
 
 using namespace engine;
 
@@ -30,7 +30,7 @@ constexpr double kLongestWait = 24 * 60 * 60;
 constexpr double kLargestAmount = 1e6;
 
 EngineConfig ConfigFor(const DriverOptions& options, const TemporaryFolder& scratch) {
-    EngineConfig config = GameConfig();
+    EngineConfig config = AppConfig();
     config.assetFolders.insert(config.assetFolders.begin(), options.assetFolders.begin(), options.assetFolders.end());
     config.dataFolder = options.dataFolder.empty() ? scratch.Path() : options.dataFolder;
     config.screenWidth = options.screenWidth;

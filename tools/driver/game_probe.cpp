@@ -10,6 +10,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/physics/rigid_body_2d.h"
 #include "engine/scene/scene.h"
+#include "engine/sdk/local_ad_sdk.h"
 #include "game/progress/game_characteristic_manager.h"
 #include "game/world/character/character_controller.h"
 #include "game/world/levels/levels_manager.h"
@@ -76,7 +77,9 @@ std::vector<std::string> PopupsOnShow() {
 }
 
 std::optional<std::string> AdOnShow() {
-    return std::nullopt;  // (ads)
+    const auto* ads = dynamic_cast<const LocalAdSdk*>(&The<AdSdk>());
+    if (!ads || !ads->Showing()) return std::nullopt;
+    return ads->Showing() == FullScreenAdKind::Rewarded ? "rewarded" : "interstitial";
 }
 
 std::vector<std::string> LevelsInScene() {

@@ -20,6 +20,7 @@
 #include "engine/render/world_renderer.h"
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/scene.h"
+#include "engine/sdk/sdk_types.h"
 #include "engine/tween/tween_runner.h"
 #include "engine/ui/ui_pointer_router.h"
 #include "engine/ui/ui_system.h"
@@ -32,6 +33,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<ProjectSettings>();
     RegisterAnimationTypes(types);
     RegisterRenderTypes(types);
+    RegisterSdkTypes(types);
     RegisterPhysicsTypes(types);
     RegisterUiTypes(types);
 }
@@ -51,6 +53,7 @@ Engine::Engine(const EngineConfig& config) {
     Runtime::Provide(resources.Require<ProjectSettings>(ProjectSettings::kPath));
 
     Runtime::Provide(std::make_shared<Scene>(config.editing ? Scene::Mode::Editing : Scene::Mode::Playing));
+    if (config.provideSdks) config.provideSdks(config);
 }
 
 Engine::~Engine() {

@@ -29,6 +29,8 @@ struct EngineConfig {
     bool editing = false;
     /// Adds the program's own components and data assets.
     std::function<void(TypeRegistry&)> registerTypes;
+    /// Provides the Runtime with the interfaces of engine/sdk that the program uses.
+    std::function<void(const EngineConfig&)> provideSdks;
 };
 
 /// One run of the engine: it sets the systems up, takes them through each frame and tears them down. It has no window

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/assets/scene_loader.h"
+#include "engine/core/worker_threads.h"
 #include "engine/host/frame_schedule.h"
 #include "engine/host/internal/sdl_events.h"
 #include "engine/host/internal/sdl_window.h"
@@ -23,6 +24,7 @@ void RunInWindow(const EngineConfig& config, const WindowOptions& options) {
     QuitOnSignals();
     const SdlVideo video;
     Engine engine(config);
+    The<WorkerThreads>().lockstep = false;
     SdlWindow window(options, config.screenWidth, config.screenHeight);
     The<SceneLoader>().LoadScene(0);
 

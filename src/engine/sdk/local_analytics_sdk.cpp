@@ -27,7 +27,7 @@ void LocalAnalyticsSdk::SetUserProperty(const std::string& name, const std::stri
 }
 
 void LocalAnalyticsSdk::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
-    if (!collecting) return;
+    if (!collecting || file.empty()) return;
     const std::lock_guard lock(mutex);
     const std::int64_t now = Now();
     if (!lastEventTime || now - *lastEventTime > sessionTimeout.count()) sessionStart = now;

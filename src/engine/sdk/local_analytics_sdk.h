@@ -17,7 +17,9 @@ public:
     /// A file that would outgrow this loses its older half.
     static constexpr std::uintmax_t kMaxFileSize = 256 * 1024;
 
-    explicit LocalAnalyticsSdk(const std::filesystem::path& dataFolder) : file(dataFolder / "analytics.jsonl") {}
+    /// With an empty folder name nothing is written.
+    explicit LocalAnalyticsSdk(const std::filesystem::path& dataFolder)
+        : file(dataFolder.empty() ? "" : dataFolder / "analytics.jsonl") {}
 
     void CheckAndFixDependencies(Delegate<DependencyStatus> onChecked) override;
     void CreateDefaultApp() override {}

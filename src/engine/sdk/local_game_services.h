@@ -22,7 +22,7 @@ public:
 class LocalRemoteConfigSdk final : public RemoteConfigSdk {
 public:
     explicit LocalRemoteConfigSdk(const std::filesystem::path& dataFolder)
-        : file(dataFolder / "remote-settings.json") {}
+        : file(dataFolder.empty() ? "" : dataFolder / "remote-settings.json") {}
 
     void FetchConfigs(const ConfigAttributes& user, const ConfigAttributes& app, Completion onFinished) override;
     int GetInt(const std::string& key, int fallback) const override;
