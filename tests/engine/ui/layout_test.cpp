@@ -1,7 +1,7 @@
 #include "engine/assets/object_template.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/ui_layout_base.h"
-#include "ui_test.h"
+#include "support/ui_test.h"
 
 namespace engine {
 namespace {

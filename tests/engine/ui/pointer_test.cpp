@@ -5,7 +5,7 @@
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text_input.h"
 #include "engine/ui/ui_toggle.h"
-#include "ui_test.h"
+#include "support/ui_test.h"
 
 namespace engine {
 namespace {

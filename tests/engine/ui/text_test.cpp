@@ -3,7 +3,7 @@
 #include "engine/render/sprite_atlas.h"
 #include "engine/ui/text_block.h"
 #include "engine/ui/text_label.h"
-#include "ui_test.h"
+#include "support/ui_test.h"
 
 namespace engine {
 namespace {

@@ -11,7 +11,8 @@ protected:
     using Kind = engine::PointerEvent::Kind;
     using Vec2 = engine::Vec2;
 
-    UiTest() : EngineTest({.screenWidth = 960, .screenHeight = 540}) {}
+    explicit UiTest(std::function<void(engine::TypeRegistry&)> registerTypes = {})
+        : EngineTest({.screenWidth = 960, .screenHeight = 540, .registerTypes = std::move(registerTypes)}) {}
 
     /// Shows the YAML list of objects.
     void Show(const std::string& children) {
