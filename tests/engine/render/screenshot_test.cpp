@@ -12,11 +12,15 @@ using namespace testing;
 
 namespace {
 
-/// Runs with each of SDL's render drivers that needs no display.
+constexpr const char* kDriverVariable = "SDL_RENDER_DRIVER";
+
+/// Runs with each of SDL's render drivers that needs no display, unless the environment has chosen one.
 class Rasterising : public RenderTest, public WithParamInterface<const char*> {
 protected:
-    Rasterising() { setenv("SDL_RENDER_DRIVER", GetParam(), 1); }
-    ~Rasterising() override { unsetenv("SDL_RENDER_DRIVER"); }
+    Rasterising() { setenv(kDriverVariable, GetParam(), 0); }
+    ~Rasterising() override {
+        if (!driverWasChosen) unsetenv(kDriverVariable);
+    }
 
     void Shoot() { shot = The<Screenshot>().Take(); }
 
@@ -26,6 +30,7 @@ protected:
         return fmt::format("{:02x}{:02x}{:02x}", pixel[0], pixel[1], pixel[2]);
     }
 
+    const bool driverWasChosen = std::getenv(kDriverVariable) != nullptr;
     Bitmap shot{0, 0};
 };
 
