@@ -16,6 +16,8 @@
 #include "game/world/pieces/piece_types.h"
 #include "game/world/sorting/isometric_sprite_sorting.h"
 #include "game/world/sorting/mesh_renderer_sorting_order.h"
+#include "game/world/story/dialog_trigger.h"
+#include "game/world/story/tutorial_trigger.h"
 
 void RegisterWorldTypes(engine::TypeRegistry& types) {
     types.Add<OnTrigger2DListener>();
@@ -27,4 +29,5 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
     types.Add<CharacterController, EyeFollow, MenuCharacter>();
     types.Add<EnemyController>();
     RegisterPieceTypes(types);
+    types.Add<DialogCharacterDef, DialogTrigger, TutorialTrigger>();
 }

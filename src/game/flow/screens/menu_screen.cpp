@@ -1,0 +1,84 @@
+#include "game/flow/screens/menu_screen.h"
+
+#include "engine/assets/fields.h"
+#include "game/flow/flow_events.h"
+#include "game/flow/popups/levels_popup.h"
+#include "game/flow/popups/settings_popup.h"
+#include "game/flow/screens/affordable_skins_badge.h"
+
+namespace {
+
+constexpr Currency kShownCurrencies[] = {Currency::Exp, Currency::Tickets, Currency::Coins};
+
+}  // namespace
+
+void MenuScreenView::Describe(engine::Fields<MenuScreenView>& fields) {
+    fields.Add("ExpText", &MenuScreenView::ExpText).Required();
+    fields.Add("TicketsText", &MenuScreenView::TicketsText).Required();
+    fields.Add("CoinsText", &MenuScreenView::CoinsText).Required();
+    fields.Add("VoruzAvailableCountText", &MenuScreenView::VoruzAvailableCountText).Required();
+    fields.Add("PlayButton", &MenuScreenView::PlayButton).Required();
+    fields.Add("LevelsButton", &MenuScreenView::LevelsButton).Required();
+    fields.Add("SkinsButton", &MenuScreenView::SkinsButton).Required();
+    fields.Add("StoreButton", &MenuScreenView::StoreButton).Required();
+    fields.Add("SettingsButton", &MenuScreenView::SettingsButton).Required();
+    fields.Add("OpenStoreButtons", &MenuScreenView::OpenStoreButtons);
+    fields.Add("CurrentSkinImage", &MenuScreenView::CurrentSkinImage).Required();
+    fields.Add("VoruzAvailableIndicator", &MenuScreenView::VoruzAvailableIndicator).Required();
+}
+
+void MenuScreenMediator::Init() {
+    Mediator::Init();
+    _skinsManager->OnSkinSelected.AddListener(this, &MenuScreenMediator::OnSkinSelected);
+    AttachButtonListener(View->PlayButton, [this] { OnPlayButtonClick(); });
+    AttachButtonListener(View->LevelsButton, [this] { OnLevelsButtonClick(); });
+    AttachButtonListener(View->SkinsButton, [this] { OnSkinsButtonClick(); });
+    AttachButtonListener(View->StoreButton, [this] { OnStoreButtonClick(); });
+    AttachButtonListener(View->SettingsButton, [this] { OnSettingsButtonClick(); });
+    for (engine::UiPushButton* button : View->OpenStoreButtons) {
+        AttachButtonListener(button, [this] { OnStoreButtonClick(); });
+    }
+    UpdateCurrencies();
+    for (const Currency currency : kShownCurrencies) {
+        _characteristicManager->AddListenerOnChange(currency, {this, &MenuScreenMediator::OnChangeCharacteristic});
+    }
+    OnSkinSelected(*_skinsManager->CurrentSkin());
+}
+
+void MenuScreenMediator::Destroy() {
+    Mediator::Destroy();
+    _skinsManager->OnSkinSelected.RemoveListener(this, &MenuScreenMediator::OnSkinSelected);
+    for (const Currency currency : kShownCurrencies) {
+        _characteristicManager->RemoveListener(currency, {this, &MenuScreenMediator::OnChangeCharacteristic});
+    }
+}
+
+void MenuScreenMediator::UpdateCurrencies() {
+    const auto amount = [this](Currency currency) {
+        return std::to_string(_characteristicManager->GetCharacteristicValue<int>(currency));
+    };
+    View->ExpText->SetText(amount(Currency::Exp));
+    View->TicketsText->SetText(amount(Currency::Tickets));
+    View->CoinsText->SetText(amount(Currency::Coins));
+    ShowAffordableSkins(*_skinsManager, *View->VoruzAvailableIndicator, *View->VoruzAvailableCountText);
+}
+
+void MenuScreenMediator::OnSkinSelected(const SkinDef& skin) {
+    View->CurrentSkinImage->SetSprite(skin.CharacterPreview());
+}
+
+void MenuScreenMediator::OnPlayButtonClick() {
+    DispatchEvent(LoadLevelEvent(_characteristicManager->GetCharacteristicValue<int>(LevelData::LastPlayedLevel)));
+}
+
+void MenuScreenMediator::OnLevelsButtonClick() {
+    _popupManager->ShowPopUp<LevelsPopupMediator>()->Show();
+}
+
+void MenuScreenMediator::OnSkinsButtonClick() {}
+
+void MenuScreenMediator::OnStoreButtonClick() {}
+
+void MenuScreenMediator::OnSettingsButtonClick() {
+    _popupManager->ShowPopUp<SettingsPopupMediator>()->Show();
+}
