@@ -131,6 +131,12 @@ TEST_F(DriverCommandTest, PrefsAreStoredByKindBeforeTheStart) {
     }
 }
 
+TEST_F(DriverCommandTest, AFaultyFirstSceneFailsTheStart) {
+    WriteAsset("Scenes/Start", "Nonsense: {}");
+    EXPECT_THROW(Start(), std::runtime_error);
+    EXPECT_THAT(log.TakeErrors(), testing::Contains(HasSubstr("Start.yaml:1")));
+}
+
 TEST_F(DriverCommandTest, StatsCountTheAllocationsOfFrames) {
     struct Hoarder final : SceneComponent {
         void OnFrame() override { hoard = {std::make_unique<int>(), std::make_unique<int>()}; }

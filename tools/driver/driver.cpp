@@ -113,6 +113,7 @@ Driver::Driver(const DriverOptions& options) : running(ConfigFor(options, scratc
         The<ResourceStore>().Require<ObjectTemplate>(options.start)->Instantiate();
     }
     RunFrames(1);
+    if (options.start.empty() && !The<SceneLoader>().CurrentScene()) throw std::runtime_error("The game cannot start");
     if (!options.level.empty()) PlayIntoLevel(options.level);
     stats.Take();
 }

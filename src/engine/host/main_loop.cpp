@@ -1,6 +1,7 @@
 #include "engine/host/main_loop.h"
 
 #include <csignal>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/assets/scene_loader.h"
@@ -27,6 +28,8 @@ void RunInWindow(const EngineConfig& config, const WindowOptions& options) {
     The<WorkerThreads>().lockstep = false;
     SdlWindow window(options, config.screenWidth, config.screenHeight);
     The<SceneLoader>().LoadScene(0);
+    The<SceneLoader>().LoadRequested();
+    if (!The<SceneLoader>().CurrentScene()) throw std::runtime_error("The game cannot start");
 
     FrameSchedule schedule(std::chrono::steady_clock::now());
     for (double elapsed = window.FramePeriod(); !quitSignalled && PumpEvents(window);) {
