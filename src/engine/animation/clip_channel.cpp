@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_alpha_group.h"
 #include "engine/ui/ui_graphic.h"
+#include "engine/ui/ui_rect.h"
 
 namespace engine {
 namespace {
@@ -44,7 +45,8 @@ bool ClipChannel::CanChange(SceneObject& object, ClipProperty property) {
 ClipChannel::ClipChannel(SceneObject& target, ClipProperty changed) : object(&target), property(changed) {
     switch (property) {
         case ClipProperty::Move:
-            authoredVector = target.LocalPosition();
+            rect = target.GetComponent<UiRect>();
+            authoredVector = rect ? Vec3(rect->AnchoredPosition(), 0) : target.LocalPosition();
             break;
         case ClipProperty::Turn:
             authoredRotation = target.LocalRotation();
@@ -73,6 +75,7 @@ void ClipChannel::Show(const std::optional<ClipValue>& value, float blend) {
     if (std::exchange(shown, next) == next) return;
     switch (property) {
         case ClipProperty::Move:
+            if (rect) return rect->SetAnchoredPosition(authoredVector + Vec3(shown));
             return object->SetLocalPosition(authoredVector + Vec3(shown));
         case ClipProperty::Turn:
             return object->SetLocalRotation(authoredRotation * Rotation::FromEuler(shown));

@@ -7,6 +7,7 @@ namespace engine {
 
 class SceneComponent;
 class SceneObject;
+class UiRect;
 
 /// One property of one object, as clips change it. It remembers the authored state that they start from.
 class ClipChannel {
@@ -30,6 +31,7 @@ private:
     Ref<SceneObject> object;
     ClipProperty property;
     Ref<SceneComponent> tinted;
+    Ref<UiRect> rect;  // a UI rectangle moves from its anchors, which follow the screen
     Vec3 authoredVector{0};
     Rotation authoredRotation;
     ClipValue rest{0}, from{0}, shown{0};
