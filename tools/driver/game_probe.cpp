@@ -73,7 +73,9 @@ std::vector<std::string> ScreensOnShow() {
 }
 
 std::vector<std::string> PopupsOnShow() {
-    return ViewsOnShow("/Popups");
+    std::vector<std::string> popups = ViewsOnShow("/Popups");
+    std::erase(popups, "PopupShadow");
+    return popups;
 }
 
 std::optional<std::string> AdOnShow() {
