@@ -11,11 +11,12 @@
 #include "game/world/pieces/object_spawner.h"
 #include "game/world/pieces/piece_size.h"
 #include "game/world/pieces/short_lived.h"
+#include "game/world/pieces/solid_when_clear.h"
 #include "game/world/pieces/sticky_object.h"
 
 void RegisterPieceTypes(engine::TypeRegistry& types) {
     types.Add<CoinTrigger, Button2D, Lever2D, CharacterModeObserver>();
-    types.Add<MovingPlatform, DisappearingPlatform, StickyObject>();
+    types.Add<MovingPlatform, DisappearingPlatform, SolidWhenClear, StickyObject>();
     types.Add<ObjectSpawner, Destroyer, BrownCircle>();
     types.Add<LineConnector, LineConnectorMultiple, PieceSize>();
 }

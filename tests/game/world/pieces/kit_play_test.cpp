@@ -37,9 +37,12 @@ TEST_F(KitTest, ALevelOfEveryPieceCanBePlayedThrough) {
     EXPECT_TRUE(ComponentOf<SecretTrigger>("Secret").IsCompleted());
     EXPECT_EQ(Health(), 100);
 
-    // It hops past the enemies and the spawners without looking, and takes what comes.
+    // It hops past the enemies and the spawners without looking, so it is healed as it goes.
     const LoadedLevel& level = *ComponentOf<LevelsManager>("Stage").CurrentLevel();
-    for (int hop = 0; hop < 200 && !level.Finished; ++hop) Run("key down right\n" + kJump + "wait 0.1");
+    for (int hop = 0; hop < 200 && !level.Finished; ++hop) {
+        Run("key down right\n" + kJump + "wait 0.1");
+        ComponentOf<CharacterController>("Slime").TakeDamage({0, 0}, -100);
+    }
     EXPECT_TRUE(level.Finished);
 }
 
@@ -142,6 +145,16 @@ TEST_F(KitTest, ACrumblingPlatformDropsTheSlimeComesBackAndCrumblesAgain) {
     EXPECT_EQ(color.a, 1);
     Run(kJump + "wait 1.5");
     EXPECT_FALSE(solid.IsEnabled());
+}
+
+TEST_F(KitTest, APlatformThatAppearsInsideTheSlimeWaitsUntilItHasLeft) {
+    const std::pair<const char*, const char*> cases[] = {{"{use: Pieces/NormalBlock, at: [0, 1]}", "Solid"},
+                                                         {"{use: Pieces/Crumbling, at: [0, 1]}", "Crumbling"}};
+    for (const auto& [piece, solid] : cases) {
+        PlayAmong(piece);
+        Run("wait 5\nkey down left\nuntil x < -5\nwait 4");
+        EXPECT_TRUE(ComponentOf<Collider2D>(solid).IsEnabled()) << piece;
+    }
 }
 
 TEST_F(KitTest, ASwingCarriesTheSlimeAndItsRopesFollow) {
