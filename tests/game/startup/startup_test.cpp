@@ -1,6 +1,6 @@
+#include "app/app_config.h"
 #include "engine/assets/project_settings.h"
 #include "engine/assets/scene_loader.h"
-#include "game/startup/game_config.h"
 #include "game/startup/string_validator.h"
 #include "support/engine_test.h"
 #include "tarnvel/context/scene_context.h"
@@ -12,7 +12,7 @@ namespace {
 
 class StartupTest : public EngineTest {
 protected:
-    StartupTest() : EngineTest(GameConfig()) {}
+    StartupTest() : EngineTest(AppConfig()) {}
 };
 
 TEST_F(StartupTest, TheShippedStartSceneReachesTheGameInItsSecondFrame) {
