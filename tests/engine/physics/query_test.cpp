@@ -93,6 +93,20 @@ TEST_F(PhysicsTest, WhileEditingCollidersHaveTheirRoundedScaledGeometryAndNothin
     EXPECT_EQ(hits[1].collider->Object().name, "Far");
 }
 
+TEST_F(PhysicsTest, AColliderOnAUiRectangleAnswersQueriesWhereTheRectangleIs) {
+    Spawn(R"(
+        UiDrawRoot: {}
+        children:
+          - name: Wheel
+            UiRect: {}
+            children: [{name: Peg, at: [300, 0], UiRect: {}, CircleCollider2D: {radius: 10, isTrigger: true}}])");
+    RunFrames();
+    const Vec2 top = PositionOf("Wheel") + Vec2(0, 300);
+    EXPECT_FALSE(World().OverlapCircle(top, 5));
+    ObjectNamed("Wheel").SetLocalRotation(Rotation::AboutZ(88));
+    EXPECT_TRUE(World().OverlapCircle(top, 5));
+}
+
 TEST_F(PhysicsTest, FaultyShapesAndJointsAreDataErrors) {
     const std::pair<const char*, const char*> cases[] = {
         {"BoxCollider2D: {size: [0, 1]}", "'size' must"},
