@@ -14,6 +14,9 @@ void RewardConfig::Describe(engine::Fields<RewardConfig>& fields) {
 
 void LuckyWheelSettings::Describe(engine::Fields<LuckyWheelSettings>& fields) {
     fields.Add("_spinPrice", &LuckyWheelSettings::_spinPrice);
+    fields.Check([](const LuckyWheelSettings& wheel) {
+        return wheel._spinPrice > 0 ? "" : "a spin must cost a ticket or more";
+    });
 }
 
 engine::EventSlot<const RewardConfig&>& LuckyWheelSignal::OnLuckyWin() {

@@ -3,6 +3,7 @@
 #include "game/flow/flow_events.h"
 #include "game/flow/popups/pause_popup.h"
 #include "game/flow/screens/affordable_skins_badge.h"
+#include "game/flow/shop/skins_popup.h"
 #include "game/services/ad_manager.h"
 #include "game/services/analytics_init.h"
 #include "game/world/controls/control_events.h"
@@ -114,7 +115,9 @@ void GameScreenMediator::OnPauseButtonClick() {
     _popUpManager->ShowPopUp<PausePopupMediator>()->Show();
 }
 
-void GameScreenMediator::OnSkinsBtnClick() {}
+void GameScreenMediator::OnSkinsBtnClick() {
+    _popUpManager->ShowPopUp<SkinsPopupMediator>()->Show();
+}
 
 void GameScreenMediator::OnSkipBtnClick() {
     if (AdManager* ads = AdManager::Instance()) {

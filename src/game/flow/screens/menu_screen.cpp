@@ -5,6 +5,8 @@
 #include "game/flow/popups/levels_popup.h"
 #include "game/flow/popups/settings_popup.h"
 #include "game/flow/screens/affordable_skins_badge.h"
+#include "game/flow/shop/skins_popup.h"
+#include "game/flow/shop/store_popup.h"
 
 namespace {
 
@@ -75,9 +77,13 @@ void MenuScreenMediator::OnLevelsButtonClick() {
     _popupManager->ShowPopUp<LevelsPopupMediator>()->Show();
 }
 
-void MenuScreenMediator::OnSkinsButtonClick() {}
+void MenuScreenMediator::OnSkinsButtonClick() {
+    _popupManager->ShowPopUp<SkinsPopupMediator>()->Show();
+}
 
-void MenuScreenMediator::OnStoreButtonClick() {}
+void MenuScreenMediator::OnStoreButtonClick() {
+    _popupManager->ShowPopUp<StorePopupMediator>()->Show();
+}
 
 void MenuScreenMediator::OnSettingsButtonClick() {
     _popupManager->ShowPopUp<SettingsPopupMediator>()->Show();
