@@ -9,6 +9,8 @@
 /// Plays the store, the skins and the wheel from the menu.
 class ShopTest : public DriverTest {
 protected:
+    ShopTest() { WriteAsset("Settings/LuckyWheel", "{type: LuckyWheelSettings, _spinPrice: 1}"); }
+
     void StartWith(int coins, int tickets, const std::string& unlockedSkins = "Voruz") {
         options.prefs = {fmt::format("00CharIntCoins={}", coins), fmt::format("00CharIntTickets={}", tickets),
                          "00UNS=" + unlockedSkins};
