@@ -15,7 +15,7 @@ std::optional<float> Destination(const UiScrollView& list, const UiRect& target)
     const SceneObject& content = list.Content().Object();
     const float scrolled = content.LocalPosition().y;
     const float window = list.Viewport().Size().y;
-    const float top = content.WorldToLocal().Point(target.Object().Position()).y;
+    const float top = content.WorldToLocal().Point(target.Object().Position()).y + target.LocalRect().max.y;
     const float depth = target.Size().y - top;  // of its lower edge
     if (top <= scrolled && depth <= window - scrolled) return std::nullopt;
 
