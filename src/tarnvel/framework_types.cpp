@@ -10,10 +10,17 @@
 #include "tarnvel/ui/elements/drag_element.h"
 #include "tarnvel/ui/elements/pointer_element.h"
 #include "tarnvel/ui/elements/ui_gradient.h"
+#include "tarnvel/ui/lists/list_views.h"
+#include "tarnvel/ui/lists/virtual_list_scroller.h"
+#include "tarnvel/ui/select_buttons/select_button_views.h"
+#include "tarnvel/ui/tabs/tab_views.h"
 #include "tarnvel/ui/view.h"
 
 void Tarnvel::RegisterFrameworkTypes(engine::TypeRegistry& types) {
     types.Add<ProjectContext, SceneContext>();
     types.Add<AppMonitor, AsyncProcessor, CoroutineManager, Updater>();
     types.Add<BaseViewSettings, View, DragElement, PointerElement, UIGradient>();
+    types.Add<ListContainerView, ListContainerTabView, ListItemView, VirtualListScroller>();
+    types.Add<TabContainerView, PageTabContainerView, TabView>();
+    types.Add<SelectButtonView, SelectIconButtonView>();
 }

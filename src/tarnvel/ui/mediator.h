@@ -13,8 +13,10 @@ namespace Tarnvel {
 ///         }
 ///         Tarnvel::Injected<KeyRing> _keys{this};
 ///     };
-template <class T>
-class Mediator : public MediatorBase {
+///
+/// A family of mediators keeps the logic that does not depend on T in a subclass of MediatorBase, its Core.
+template <class T, std::derived_from<MediatorBase> Core = MediatorBase>
+class Mediator : public Core {
 protected:
     /// Empty before binding, after the view has gone, and when the template lacks it.
     engine::Ref<T> View;

@@ -55,6 +55,12 @@ protected:
     /// Takes the attached listeners off and destroys the view object, once.
     void OnCloseAnimationComplete();
 
+    /// The bound view, for a class that knows only a base of its type.
+    template <class T>
+    engine::Ref<T> ViewAs() const {
+        return dynamic_cast<T*>(view.Get());
+    }
+
     template <class Base = void, class Event>
     void DispatchEvent(Event e) {
         EventDispatcher->DispatchEvent<Base>(std::move(e));

@@ -12,7 +12,7 @@ public:
 };
 
 /// The passive half of a screen or popup. It sits on the root of a view template, which fills its widget fields.
-class View : public EnhancedComponent, public IView {
+class View : public EnhancedComponent, public virtual IView {
 public:
     engine::SceneObject& SceneObject() const override { return Object(); }
 };

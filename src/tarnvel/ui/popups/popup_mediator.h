@@ -5,17 +5,24 @@
 
 namespace Tarnvel {
 
-/// Base of the mediators that the popup manager opens.
-template <class T>
-class PopupMediator : public Mediator<T>, public IPopupMediator {
+/// Makes a popup of any mediator class.
+template <class Base>
+class AsPopup : public Base, public IPopupMediator {
 public:
     void HandleBackButton() override { Close(); }
     void Close() override { PopupManager->ClosePopUp(this); }
 
 protected:
-    PopupMediator() = default;
+    AsPopup() = default;
 
     Injected<IPopUpManager> PopupManager{this};
+};
+
+/// Base of the mediators that the popup manager opens.
+template <class T>
+class PopupMediator : public AsPopup<Mediator<T>> {
+protected:
+    PopupMediator() = default;
 };
 
 }  // namespace Tarnvel
