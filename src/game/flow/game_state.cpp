@@ -175,7 +175,6 @@ void GameState::OnCharacterDeath() {
     });
 }
 
-// A slime outlives its level until the end of the frame, so it can still die when the menu is back.
 bool GameState::IsLevelInPlay() const {
     const LoadedLevel* level = _levelsManager->CurrentLevel();
     return level && !level->Finished && level->LevelDef != _levelsManager->MenuLevel.Get();

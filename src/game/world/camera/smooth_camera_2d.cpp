@@ -91,7 +91,7 @@ void SmoothCamera2D::ResetWithRestriction(Vec3 position) {
 }
 
 void SmoothCamera2D::OnStep() {
-    if (!_target) return;
+    if (!_target || _target->IsDoomed()) return;
     const float share = Clamp01(_sensivity * The<Clock>().DeltaTime());
     Vec3 position = Lerp(Object().Position(), _target->Position() + _offset, share);
     if (_isRestrictPosition) {

@@ -11,8 +11,8 @@ engine::Vec2 LoadedLevel::GetSpawnPosition() const {
 }
 
 void LevelsManager::Describe(engine::Fields<LevelsManager>& fields) {
-    fields.Add("PrologueLevel", &LevelsManager::PrologueLevel);
-    fields.Add("MenuLevel", &LevelsManager::MenuLevel);
+    fields.Add("PrologueLevel", &LevelsManager::PrologueLevel).Required();
+    fields.Add("MenuLevel", &LevelsManager::MenuLevel).Required();
     fields.Add("Levels", &LevelsManager::Levels);
     fields.Check([](const LevelsManager& manager) {
         const bool complete = std::ranges::all_of(manager.Levels, &engine::TemplateOf<LevelDef>::Get);
@@ -58,7 +58,10 @@ void LevelsManager::LoadMenuLevel() {
 
 void LevelsManager::DestroyCurrentLevel() {
     const auto level = std::exchange(_currentLevel, nullptr);
-    if (level && level->LevelObject) level->LevelObject->Destroy();
+    if (!level || !level->LevelObject) return;
+    // It lasts until the end of the frame, and must not meet a level that takes its place before then.
+    level->LevelObject->SetActive(false);
+    level->LevelObject->Destroy();
 }
 
 std::shared_ptr<LoadedLevel> LevelsManager::Load(const engine::TemplateOf<LevelDef>& source) {
