@@ -23,7 +23,6 @@ void GameScreenMediator::Init() {
     TutorialTrigger::OnTriggerTutorial().AddListener(this, &GameScreenMediator::OnTutorialTriggered);
     ControlEvents::JoystickPointerDownEvent().AddListener(this, &GameScreenMediator::OnJoystickPointerDown);
     OnSkinSelected(*_skinsManager->CurrentSkin());
-    UpdateAvailableSlimes();
 
     // The prologue cannot be skipped, so its ad would be watched for nothing.
     View->SkipButton->Object().SetActive(
@@ -76,6 +75,7 @@ void GameScreenMediator::OnTakeDamage(float currentHealth, float healthAmount) {
 
 void GameScreenMediator::OnSkinSelected(const SkinDef& skin) {
     View->CurrentSkinImage->SetSprite(skin.CharacterPreview());
+    UpdateAvailableSlimes();  // a new skin raises the price, and only after it has been paid for
 }
 
 void GameScreenMediator::OnTutorialTriggered(const std::string& tutorialName) {

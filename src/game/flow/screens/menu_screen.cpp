@@ -40,7 +40,6 @@ void MenuScreenMediator::Init() {
     for (engine::UiPushButton* button : View->OpenStoreButtons) {
         AttachButtonListener(button, [this] { OnStoreButtonClick(); });
     }
-    UpdateCurrencies();
     for (const Currency currency : kShownCurrencies) {
         _characteristicManager->AddListenerOnChange(currency, {this, &MenuScreenMediator::OnChangeCharacteristic});
     }
@@ -67,6 +66,7 @@ void MenuScreenMediator::UpdateCurrencies() {
 
 void MenuScreenMediator::OnSkinSelected(const SkinDef& skin) {
     View->CurrentSkinImage->SetSprite(skin.CharacterPreview());
+    UpdateCurrencies();  // a new skin raises the price, and only after it has been paid for
 }
 
 void MenuScreenMediator::OnPlayButtonClick() {
