@@ -1,9 +1,12 @@
 #pragma once
 
-#include <array>
-
 #include "tarnvel/states/app_state_screen.h"
 #include "tarnvel/ui/i_ui_manager.h"
+
+class FinishScreenMediator;
+class GameScreenMediator;
+class MenuScreenMediator;
+class PreLevelScreenMediator;
 
 /// `GameScreen` is the in-level display, `PreLevel` the title card and `Finish` the level-complete screen.
 enum class ScreenID { Menu, GameScreen, PreLevel, Finish };
@@ -11,7 +14,7 @@ enum class ScreenID { Menu, GameScreen, PreLevel, Finish };
 /// Holds the screens on show, one of each kind at most. Popups are not its concern.
 class GameScreen final : public Tarnvel::AppStateScreen {
 public:
-    /// Creates the screen, hands it the data and shows it. Does nothing if it is on show already.
+    /// Creates and shows the screen, unless it is on show already. Only `PreLevel` and `Finish` take data.
     void InitScreen(ScreenID screenID, const std::shared_ptr<Tarnvel::ViewInitData>& viewInitData = {});
     void HideScreen(ScreenID screenID);
     void HideAllScreens();
@@ -22,8 +25,12 @@ private:
     static constexpr const char* PRELEVEL_SCREEN_ROOT = "PreLevelScreen/";
     static constexpr const char* FINISH_SCREEN_ROOT = "FinishScreen/";
 
-    std::shared_ptr<Tarnvel::IMediator> Create(ScreenID screenID) const;
+    template <class M>
+    void Open(std::shared_ptr<M>& slot, const char* root, const std::shared_ptr<Tarnvel::ViewInitData>& data = {});
 
     Tarnvel::Injected<Tarnvel::IUIManager> UIManager{this};
-    std::array<std::shared_ptr<Tarnvel::IMediator>, 4> mediators;  // by ScreenID
+    std::shared_ptr<GameScreenMediator> _gameScreenMediator;
+    std::shared_ptr<MenuScreenMediator> _menuScreeenMediator;
+    std::shared_ptr<PreLevelScreenMediator> _preLevelScreenMediator;
+    std::shared_ptr<FinishScreenMediator> _finishScreenMediator;
 };

@@ -19,9 +19,7 @@ std::string RemoteConfigProvider::RemoteData::Print() const {
 }
 
 void RemoteConfigProvider::FetchConfigs(engine::Completion onFinished) {
-    const engine::ConfigAttributes userAttributes;
-    const engine::ConfigAttributes appAttributes{{"appVersion", ""}};
-    Sdk().FetchConfigs(userAttributes, appAttributes, std::move(onFinished));
+    Sdk().FetchConfigs(userAttributes().Listed(), appAttributes().Listed(), std::move(onFinished));
 }
 
 void RemoteConfigProvider::OnCreate() {

@@ -13,6 +13,15 @@ public:
         /// Seconds between interstitials.
         int InterTimer = 0;
     };
+    /// What a fetch tells the backend about the player, and about the program.
+    struct userAttributes {
+        engine::ConfigAttributes Listed() const { return {}; }
+    };
+    struct appAttributes {
+        engine::ConfigAttributes Listed() const { return {{"appVersion", appVersion}}; }
+
+        std::string appVersion;
+    };
 
     /// What was last applied; all zero before that.
     const RemoteData& Data() const { return _fetchedRemoteData; }

@@ -13,9 +13,9 @@ constexpr float kFadeOutSeconds = 0.2f;
 }  // namespace
 
 void PopupShadowView::Describe(Fields<PopupShadowView>& fields) {
-    fields.Add("ShadowImage", &PopupShadowView::ShadowImage);
-    fields.Add("ShadowButton", &PopupShadowView::ShadowButton);
-    fields.Add("CanvasGroup", &PopupShadowView::CanvasGroup);
+    fields.Add("ShadowImage", &PopupShadowView::ShadowImage).Required();
+    fields.Add("ShadowButton", &PopupShadowView::ShadowButton).Required();
+    fields.Add("CanvasGroup", &PopupShadowView::CanvasGroup).Required();
 }
 
 void PopupShadowMediator::Init() {

@@ -22,9 +22,9 @@ V ValueOf(const PopupInitData* data, const char* key) {
 }  // namespace
 
 void TopNotificationPopupView::Describe(Fields<TopNotificationPopupView>& fields) {
-    fields.Add("NotificationText", &TopNotificationPopupView::NotificationText);
-    fields.Add("CanvasGroup", &TopNotificationPopupView::CanvasGroup);
-    fields.Add("rectTransform", &TopNotificationPopupView::rectTransform);
+    fields.Add("NotificationText", &TopNotificationPopupView::NotificationText).Required();
+    fields.Add("CanvasGroup", &TopNotificationPopupView::CanvasGroup).Required();
+    fields.Add("rectTransform", &TopNotificationPopupView::rectTransform).Required();
 }
 
 void TopNotificationPopupView::DissapearingAnimation(Delegate<> onAnimationEnd) {

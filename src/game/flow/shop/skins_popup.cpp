@@ -34,6 +34,7 @@ void SkinsPopupView::Describe(engine::Fields<SkinsPopupView>& fields) {
 void SkinsPopupMediator::Init() {
     PopupAnimatedMediator::Init();
     UpdateCurrencies();
+    _skinsManager->OnSkinUnlocked.AddListener(this, &SkinsPopupMediator::OnSkinUnlocked);
     _skinsManager->OnSkinSelected.AddListener(this, &SkinsPopupMediator::OnSkinSelected);
     LuckyWheelController::OnLuckyWin().AddListener(this, &SkinsPopupMediator::OnLuckyWin);
     for (const Currency currency : kWatchedCurrencies) {
@@ -58,6 +59,7 @@ void SkinsPopupMediator::Show() {
 
 void SkinsPopupMediator::Destroy() {
     PopupAnimatedMediator::Destroy();
+    _skinsManager->OnSkinUnlocked.RemoveListener(this, &SkinsPopupMediator::OnSkinUnlocked);
     _skinsManager->OnSkinSelected.RemoveListener(this, &SkinsPopupMediator::OnSkinSelected);
     LuckyWheelController::OnLuckyWin().RemoveListener(this, &SkinsPopupMediator::OnLuckyWin);
     for (const Currency currency : kWatchedCurrencies) {

@@ -44,6 +44,8 @@ private:
     void ScrollToElement(engine::UiRect* target);
 
     void OnChangeCharacteristic(ICharacteristic&);
+    /// Nothing to do: the purchase and the prize each rebuild the tiles, once the new skin is worn.
+    void OnSkinUnlocked(const SkinDef&) {}
     void OnSkinSelected(const SkinDef& skinDef) { SelectSkin(skinDef); }
     void OnLuckyWin(const RewardConfig& rewardConfig);
     void OnRewardedAdReady(bool isReady);

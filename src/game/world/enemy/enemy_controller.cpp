@@ -28,14 +28,19 @@ bool HavePassed(float seconds, double since) {
 }  // namespace
 
 void EnemyController::Describe(Fields<EnemyController>& fields) {
+    // Movement Settings
     fields.Add("moveSpeed", &EnemyController::moveSpeed);
     fields.Add("groundCheck", &EnemyController::groundCheck).Required();
     fields.Add("wallCheck", &EnemyController::wallCheck).Required();
     fields.Add("checkDistance", &EnemyController::checkDistance).Range(0);
     fields.Add("groundLayer", &EnemyController::groundLayer);
+
+    // Combat Settings
     fields.Add("attackRange", &EnemyController::attackRange).Range(0);
     fields.Add("attackDuration", &EnemyController::attackDuration);
     fields.Add("currentHealth", &EnemyController::currentHealth);
+
+    // Player Detection & Following
     fields.Add("followSpeed", &EnemyController::followSpeed);
     fields.Add("playerLayer", &EnemyController::playerLayer);
     fields.Add("deathLayer", &EnemyController::deathLayer);
@@ -46,6 +51,7 @@ void EnemyController::Describe(Fields<EnemyController>& fields) {
     fields.Add("jumpForce", &EnemyController::jumpForce);
     fields.Add("_collider2D", &EnemyController::_collider2D).Required();
     fields.Add("_deathParticle", &EnemyController::_deathParticle);
+
     fields.Action("TakeDamage", [](EnemyController& enemy, const std::string& damage) {
         enemy.TakeDamage(DataNode::Scalar(damage).Int());
     });

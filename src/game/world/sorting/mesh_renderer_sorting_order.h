@@ -7,9 +7,9 @@ class MeshRendererSortingOrder final : public engine::SceneComponent {
 public:
     static void Describe(engine::Fields<MeshRendererSortingOrder>& fields);
 
-    const std::string& SortingLayerName() const { return _sortingLayerName; }
+    const std::string& sortingLayerName() const { return _sortingLayerName; }
     void SetSortingLayerName(std::string name);
-    int SortingOrder() const { return _sortingOrder; }
+    int sortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order);
 
     /// Leaves out the renderers without a material.
