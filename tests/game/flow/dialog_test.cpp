@@ -42,6 +42,12 @@ TEST_F(Dialog, ATapCompletesTheMessageAndTheNextMovesOn) {
     Run("tap SpeechButton\ntap CloseDialogButton\ntap CloseDialogButton\nuntil popup == none 0.5\nuntil x < -7");
 }
 
+TEST_F(Dialog, ComesAgainAfterARestart) {
+    RollInto("[Hello]");
+    Run("until popup == DialogPopup\ntap CloseDialogButton\nuntil popup == none\nuntil x < -7");
+    Run("tap PauseButton\nwait 0.4\ntap RestartButton\nuntil popup == DialogPopup");
+}
+
 TEST_F(Dialog, WithoutMessagesItStopsNothing) {
     RollInto("[]");
     Run("until x < -7 2");

@@ -1,8 +1,11 @@
 #include "engine/assets/scene_loader.h"
 #include "engine/host/application.h"
+#include "engine/render/scene_camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_image.h"
 #include "game/flow/flow_test.h"
+#include "game/flow/popups/levels_popup.h"
+#include "game/flow/reported_events.h"
 #include "game/services/ad_manager.h"
 
 namespace {
@@ -83,6 +86,53 @@ TEST_F(GameFlow, OnlyTheLastRequestedStepOfTheFlowHappens) {
 
     Run("key down right\nuntil screen == FinishScreen\nhurt 100\nwait 8");
     EXPECT_THAT(Listed("screens"), ElementsAre("FinishScreen"));
+}
+
+TEST_F(GameFlow, ALevelThatIsLeftHasNoEffectOnTheMenu) {
+    // The dialog stands where the menu's slime will, and the player's slime falls far below.
+    WriteAsset("Levels/1-1", R"(
+LevelDef: {_finishListener: Finish}
+children:
+  - {use: Pieces/SpawnPoint, at: [40, -40]}
+  - {use: Pieces/Dialog, _messages: [Boo]}
+  - {use: Pieces/Finish, at: [10, 0]})");
+    StartIn("1-1");
+    Run("tap PauseButton\nwait 0.4\ntap ExitButton\nwait 0.5");
+    EXPECT_THAT(Listed("popups"), IsEmpty());
+    const engine::Vec3 afterTheLevel = engine::SceneCamera::Main()->Object().Position();
+
+    options.level = {};
+    Start();
+    Run("until screen == MenuScreen");
+    EXPECT_EQ(afterTheLevel, engine::SceneCamera::Main()->Object().Position());
+}
+
+TEST_F(GameFlow, TheLevelMapPutsEachLevelInTheRowOfItsChapter) {
+    WriteLevel("1-2", 2, 9);
+    Start();
+    Run("until screen == MenuScreen\nwait 0.2\ntap LevelsButton\nwait 0.5");
+    const auto numbersInRow = [](int row) {
+        const auto& rows = The<engine::Scene>().Find<LevelsPopupView>()->ContentParent->Children();
+        std::string numbers;
+        for (const auto* label : rows.at(2 * row + 1)->GetComponentsInChildren<engine::TextLabel>()) {
+            if (!label->Text().starts_with("SECRETS")) numbers += label->Text();
+        }
+        return numbers;
+    };
+    EXPECT_TRUE(Shows("CHAPTER 1"));
+    EXPECT_EQ(numbersInRow(0), "13");
+    EXPECT_EQ(numbersInRow(1), "9123");
+}
+
+TEST_F(GameFlow, EachMilestoneIsReported) {
+    WriteLevel("1-1", 1, 1, "[{use: Pieces/Hint, TutorialTrigger: {TutorialName: StickyVoruz}}]");
+    Start();
+    Run("until screen == MenuScreen\nwait 0.2\ntap PlayButton\nkey down right\nuntil screen == FinishScreen 20");
+    Run("key up right\nwait 1\ntap ClaimButton\nuntil screen == GameScreen\nwait 0.1");
+    Run("tap SkipButton\nwait 5.1\ntap CloseAdButton\nwait 0.1");
+    EXPECT_THAT(ReportedEvents(dataFolder),
+                ElementsAre("app_open", "StartPrologue", "PrologueFinished", "StartTutorial_StickyVoruz",
+                            "LevelFinished_1_1", "SkipRewarded"));
 }
 
 TEST_F(GameFlow, AStoredLevelOutsideTheListPlaysTheFirst) {

@@ -1,6 +1,9 @@
 #include "shop_test.h"
 
 #include "engine/scene/scene.h"
+#include "game/flow/reported_events.h"
+#include "game/flow/screens/game_screen_view.h"
+#include "game/flow/screens/menu_screen.h"
 #include "game/services/ad_manager.h"
 
 using namespace testing;
@@ -31,6 +34,40 @@ TEST_F(ShopTest, ASkinIsBoughtWornAndKept) {
     TapTile(bought);
     EXPECT_EQ(Worn(), bought);
     EXPECT_EQ(Coins(), 10);
+}
+
+/// The count on a screen's badge; empty while that is hidden.
+template <class ScreenView>
+std::string AffordableSkins() {
+    const auto* view = engine::The<engine::Scene>().Find<ScreenView>();
+    return view->VoruzAvailableIndicator->IsActiveSelf() ? view->VoruzAvailableCountText->Text() : "";
+}
+
+TEST_F(ShopTest, TheBadgesCountTheSkinsThatAreAffordableAtTheRisenPrice) {
+    StartWith(400, 0);  // for 100, 150 and then 200
+    EXPECT_EQ(AffordableSkins<MenuScreenView>(), "2");
+    for (const char* button : {"SkinsButton", "UnlockRandomButton", "CloseButton"}) Tap(button);
+    EXPECT_EQ(AffordableSkins<MenuScreenView>(), "1");
+
+    Run("tap PlayButton\nuntil screen == GameScreen");
+    EXPECT_EQ(AffordableSkins<GameScreenView>(), "1");
+    for (const char* button : {"SkinsButton", "UnlockRandomButton"}) Tap(button);
+    EXPECT_EQ(AffordableSkins<GameScreenView>(), "");
+}
+
+TEST_F(ShopTest, EachVisitAndEachDealIsReported) {
+    StartWith(99, 0);
+    Tap("SkinsButton");
+    WatchAd("UnlockRandomButton");
+    for (const char* button : {"UnlockRandomButton", "SpinButton"}) Tap(button);
+    WatchAd("SpinButton");
+    for (const char* button : {"CloseButton", "CoinsButton"}) Tap(button);
+    for (const char* offer : {"ClaimCoinsButton", "ClaimTicketsButton"}) WatchAd(offer);
+    for (const char* button : {"SpinButton", "SpinButton"}) Tap(button);
+    EXPECT_THAT(
+        ReportedEvents(dataFolder),
+        ElementsAre("app_open", "OpenSkins", "RewardedSkin", "UnlockSkin", "OpenLuckyWheel", "RewardedLuckyWheel",
+                    "OpenStore", "StoreCoinsRewarded", "StoreTicketsRewarded", "OpenLuckyWheel", "SpinLuckyWheel"));
 }
 
 TEST_F(ShopTest, AnAdMakesUpThePriceOfASkin) {

@@ -112,6 +112,16 @@ TEST_F(PiecesTest, ASpawnerThrowsAtOnceAndAtItsIntervalAndTakesItsCopiesAlong) {
     EXPECT_EQ(RootCount(), 0);
 }
 
+TEST_F(PiecesTest, ABurstingObjectLeavesItsExplosionWhereItWas) {
+    WriteAsset("Blast", "name: Blast");
+    const Ref<SceneObject> bomb = &Spawn("{at: [3, 4], BrownCircle: {_lifeTime: 2, _explosionParticle: Blast}}");
+    RunSeconds(1.9);
+    EXPECT_TRUE(bomb);
+    RunSeconds(0.2);
+    EXPECT_FALSE(bomb);
+    EXPECT_EQ(ObjectNamed("Blast").Position(), Vec3(3, 4, 0));
+}
+
 TEST_F(PiecesTest, ALineFollowsAllItsObjects) {
     const auto& line = *Spawn(R"(
         LineRenderer: {}
