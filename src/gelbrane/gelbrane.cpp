@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/type_registry.h"
+#include "engine/core/log_sink.h"
 #include "engine/physics/physics_material_2d.h"
 #include "engine/physics/rigid_body_2d.h"
 #include "engine/render/material.h"
@@ -13,6 +14,8 @@
 using namespace engine;
 
 namespace {
+
+constexpr const char* kPartsDoNotFit = "the stored parts do not fit the mesh; run \"Generate Parts\" again";
 
 /// The active render pipeline's shader for lit sprites, where it has one.
 Shader DefaultShader() {
@@ -70,7 +73,7 @@ std::string Gelbrane::Problem() const {
     };
     const bool sound = children.size() == vertices.size() && !innerVerts.empty() && (mesh || sprite) &&
                        std::ranges::all_of(innerVerts, hasPart) && std::ranges::all_of(sortedSkinInds, hasPart);
-    return children.empty() || sound ? "" : "the stored parts do not fit the mesh; run \"Generate Parts\" again";
+    return children.empty() || sound ? "" : kPartsDoNotFit;
 }
 
 void Gelbrane::genMeshnMat() {
@@ -105,6 +108,11 @@ void Gelbrane::OnFrame() {
     if (!scaler || children.empty()) return;
     for (std::size_t i = 0; i < children.size(); ++i) vertices[i] = children[i]->LocalPosition();
     if (sprite && !mesh) genMeshnMat();
+    if (mesh->vertices.size() != children.size()) {  // the picture has been changed since the build
+        vertices.resize(children.size());
+        SetEnabled(false);
+        return LogSink::Error("'{}': {}", Object().name, kPartsDoNotFit);
+    }
     mesh->vertices = vertices;
     if (updateLive) updateValues();
 }

@@ -200,6 +200,20 @@ TEST_F(GelbraneTest, StoredBodiesEachBendTheirOwnMesh) {
     EXPECT_THROW(Spawn("{use: Stored, Gelbrane: {innerVerts: [16]}}"), DataError);
 }
 
+TEST_F(GelbraneTest, PartsStoredForAnotherPictureAreReportedOnceAndLeaveItAlone) {
+    WriteAsset("Round", WriteObjectTree(Built().Object()).ToYaml());
+    WriteAsset("Square", WriteObjectTree(Built(std::string("mesh: ") + kSquare).Object()).ToYaml());
+    config.editing = false;
+    Restart();
+    for (const std::string& yaml : {fmt::format("{{use: Round, Gelbrane: {{sprite: ~, mesh: {}}}}}", kSquare),
+                                    std::string("{use: Square, Gelbrane: {sprite: Slime/Shape, mesh: ~}}")}) {
+        const SceneObject& body = Spawn(yaml);
+        RunFrames(3);
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("do not fit the mesh"))) << yaml;
+        EXPECT_TRUE(body.GetComponent<MeshFilter>()->mesh->IsSound());
+    }
+}
+
 TEST_F(GelbraneTest, DemoComponentsRainAndPull) {
     config.editing = false;
     Restart();
