@@ -97,10 +97,14 @@ float FlexibleGridLayout::SetLayout(int axis, bool layoutInput) {
     const float firstPadding =
         BeginsAtFarEdge() ? padding.Total(across) - padding.Leading(across) : padding.Leading(across);
     float crossOffset = firstPadding, lineCross = 0, lineLength = 0;
+    const auto place = [&](Line line) {
+        if (layoutInput) return;
+        m_StartAxis == Axis::Horizontal ? LayoutRow(line, crossOffset, axis) : LayoutCol(line, crossOffset, axis);
+    };
     auto lineStart = _itemList.begin();
     for (auto item = lineStart; item != _itemList.end(); ++item) {
         if (Overflows(lineLength + cellSize[along], LineRoom())) {
-            if (!layoutInput) LayoutLine({lineStart, item}, crossOffset, axis);
+            place({lineStart, item});
             crossOffset += lineCross + spacing[across];
             lineLength = 0;
             lineStart = item;
@@ -108,7 +112,7 @@ float FlexibleGridLayout::SetLayout(int axis, bool layoutInput) {
         lineCross = std::max(cellSize[across], 0.0f);
         lineLength += cellSize[along] + spacing[along];
     }
-    if (!layoutInput) LayoutLine({lineStart, _itemList.end()}, crossOffset, axis);
+    place({lineStart, _itemList.end()});
     _itemList.clear();
 
     const float total = crossOffset + lineCross + padding.Total(across) - firstPadding;
@@ -116,20 +120,25 @@ float FlexibleGridLayout::SetLayout(int axis, bool layoutInput) {
     return total;
 }
 
-void FlexibleGridLayout::LayoutLine(Line line, float crossOffset, int axis) const {
-    if (line.empty()) return;
-    if (axis != MainAxis()) {
-        const Vec2 size = OwnRect().Size();
-        const float offset = axis == 0 ? CalculateColHorizontalOffset(size.x, crossOffset, cellSize.x)
-                                       : CalculateRowVerticalOffset(size.y, crossOffset, cellSize.y);
-        for (UiRect* item : line) item->PlaceAlongAxis(axis, offset, cellSize[axis]);
-        return;
-    }
+void FlexibleGridLayout::LayoutRow(Line contents, float yOffset, int axis) const {
+    if (axis == 0) return Distribute(contents, ChildForceExpandWidth);
+    const float y = CalculateRowVerticalOffset(OwnRect().Size().y, yOffset, cellSize.y);
+    for (UiRect* item : contents) item->PlaceAlongAxis(axis, y, cellSize.y);
+}
 
+void FlexibleGridLayout::LayoutCol(Line contents, float xOffset, int axis) const {
+    if (axis == 1) return Distribute(contents, ChildForceExpandHeight);
+    const float x = CalculateColHorizontalOffset(OwnRect().Size().x, xOffset, cellSize.x);
+    for (UiRect* item : contents) item->PlaceAlongAxis(axis, x, cellSize.x);
+}
+
+void FlexibleGridLayout::Distribute(Line line, bool stretchCells) const {
+    if (line.empty()) return;
+    const int axis = MainAxis();
     const auto count = static_cast<float>(line.size());
     float offset = padding.Leading(axis), length = cellSize[axis], gap = spacing[axis];
     const float spare = LineRoom() - count * length - (count - 1) * gap;
-    if (axis == 0 ? ChildForceExpandWidth : ChildForceExpandHeight) {
+    if (stretchCells) {
         length += spare / count;
     } else if (ExpandHorizontalSpacing && line.size() > 1) {
         gap += spare / (count - 1);

@@ -42,8 +42,11 @@ private:
     /// Breaks the children into lines, and either reports their extent for `axis` or places them along it. Returns
     /// that extent across the lines, with the padding.
     float SetLayout(int axis, bool layoutInput);
-    /// Places a row or a column along `axis`.
-    void LayoutLine(Line line, float crossOffset, int axis) const;
+    /// Each places one line along `axis`. The offset is from the edge at which the lines begin.
+    void LayoutRow(Line contents, float yOffset, int axis) const;
+    void LayoutCol(Line contents, float xOffset, int axis) const;
+    /// Shares the length of a line out among its cells and gaps.
+    void Distribute(Line line, bool stretchCells) const;
 
     /// The axis along the lines.
     int MainAxis() const { return static_cast<int>(m_StartAxis); }

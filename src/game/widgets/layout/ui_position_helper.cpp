@@ -57,7 +57,7 @@ void UIPositionHelper::SetAnchoredCenterPosition(UiRect& rect, Vec2 posToSet) {
 }
 
 Vec2 UIPositionHelper::GetAbsoluteAnchoredCenterPosition(const UiRect& rect) {
-    return GetAnchorPos(rect) + GetAnchoredCenterPosition(rect);
+    return GetMatrix(GetAnchorPos(rect)).Point(GetAnchoredCenterPosition(rect));
 }
 
 void UIPositionHelper::SetAbsoluteAnchoredCenterPosition(UiRect& rect, Vec2 posToSet) {
