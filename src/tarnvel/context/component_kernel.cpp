@@ -4,11 +4,13 @@ namespace Tarnvel {
 
 void ComponentKernel::Constructor(TickableManager* tickableManager, InitializableManager* initializableManager,
                                   DisposableManager* disposableManager) {
-    _managers.Share(tickableManager, initializableManager, disposableManager);
+    _tickableManager = ShareOf(tickableManager);
+    _initializableManager = ShareOf(initializableManager);
+    _disposablesManager = ShareOf(disposableManager);
 }
 
 void ComponentKernel::AwakeInitialize() {
-    if (_managers.initializable && !std::exchange(_hasAwaked, true)) _managers.initializable->AwakeInitialize();
+    if (_initializableManager && !std::exchange(_hasAwaked, true)) _initializableManager->AwakeInitialize();
 }
 
 void ComponentKernel::OnFirstFrame() {
@@ -18,25 +20,25 @@ void ComponentKernel::OnFirstFrame() {
 engine::FrameRoutine ComponentKernel::InitializeNextFrame() {
     co_await engine::NextFrame();
     AwakeInitialize();
-    if (_managers.initializable && !std::exchange(_hasInitialized, true)) _managers.initializable->StartInitialize();
+    if (_initializableManager && !std::exchange(_hasInitialized, true)) _initializableManager->StartInitialize();
 }
 
 void ComponentKernel::OnFrame() {
-    if (_managers.tickable) _managers.tickable->Update();
+    if (_tickableManager) _tickableManager->Update();
 }
 
 void ComponentKernel::OnStep() {
-    if (_managers.tickable) _managers.tickable->FixedUpdate();
+    if (_tickableManager) _tickableManager->FixedUpdate();
 }
 
 void ComponentKernel::OnAfterFrame() {
-    if (_managers.tickable) _managers.tickable->LateUpdate();
+    if (_tickableManager) _tickableManager->LateUpdate();
 }
 
 void ComponentKernel::OnDestroy() {
-    if (!_managers.disposable || std::exchange(_isDestroyed, true)) return;
-    _managers.disposable->Dispose();
-    _managers.disposable->LateDispose();
+    if (!_disposablesManager || std::exchange(_isDestroyed, true)) return;
+    _disposablesManager->Dispose();
+    _disposablesManager->LateDispose();
 }
 
 }  // namespace Tarnvel

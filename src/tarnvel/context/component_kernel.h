@@ -26,7 +26,9 @@ private:
     engine::FrameRoutine InitializeNextFrame();
 
     InjectedMethod constructor{this, &ComponentKernel::Constructor, kInjectLocal};
-    ExecutionManagers _managers;
+    std::shared_ptr<TickableManager> _tickableManager;
+    std::shared_ptr<InitializableManager> _initializableManager;
+    std::shared_ptr<DisposableManager> _disposablesManager;
     bool _hasAwaked = false;
     bool _hasInitialized = false;
     bool _isDestroyed = false;

@@ -46,11 +46,4 @@ void DisposableManager::Clear() {
     _lateDestroyables.Clear();
 }
 
-void ExecutionManagers::Share(TickableManager* tickables, InitializableManager* initializables,
-                              DisposableManager* disposables) {
-    tickable = tickables ? tickables->shared_from_this() : nullptr;
-    initializable = initializables ? initializables->shared_from_this() : nullptr;
-    disposable = disposables ? disposables->shared_from_this() : nullptr;
-}
-
 }  // namespace Tarnvel

@@ -10,25 +10,36 @@ namespace Tarnvel {
 
 class InitializableManager final : public engine::Tracked, public std::enable_shared_from_this<InitializableManager> {
 public:
-    void Add(std::shared_ptr<IAwakable> object, int priority = 0) { _awakables.Add(std::move(object), priority); }
-    void Add(std::shared_ptr<IStartable> object, int priority = 0) { _startables.Add(std::move(object), priority); }
+    void Add(std::shared_ptr<IAwakable> object, int priority = 0) { _awakables.Add({std::move(object), priority}); }
+    void Add(std::shared_ptr<IStartable> object, int priority = 0) { _startables.Add({std::move(object), priority}); }
 
     void AwakeInitialize();
     void StartInitialize();
     void Clear();
 
 private:
-    PhaseList<IAwakable> _awakables;
-    PhaseList<IStartable> _startables;
+    struct AwakableInfo {
+        std::shared_ptr<IAwakable> Awakable;
+        int Priority;
+    };
+    struct StartableInfo {
+        std::shared_ptr<IStartable> Startable;
+        int Priority;
+    };
+
+    PhaseList<AwakableInfo> _awakables;
+    PhaseList<StartableInfo> _startables;
 };
 
 class TickableManager final : public engine::Tracked, public std::enable_shared_from_this<TickableManager> {
 public:
-    void Add(std::shared_ptr<IUpdatable> object, int priority) { _updatables.Add(std::move(object), priority); }
+    void Add(std::shared_ptr<IUpdatable> object, int priority) { _updatables.Add({std::move(object), priority}); }
     void Add(std::shared_ptr<IFixedUpdatable> object, int priority) {
-        _fixedUpdatables.Add(std::move(object), priority);
+        _fixedUpdatables.Add({std::move(object), priority});
     }
-    void Add(std::shared_ptr<ILateUpdatable> object, int priority) { _lateUpdatables.Add(std::move(object), priority); }
+    void Add(std::shared_ptr<ILateUpdatable> object, int priority) {
+        _lateUpdatables.Add({std::move(object), priority});
+    }
 
     void Update();
     void FixedUpdate();
@@ -38,16 +49,31 @@ public:
     bool IsPaused = false;
 
 private:
-    PhaseList<IUpdatable> _updatables;
-    PhaseList<IFixedUpdatable> _fixedUpdatables;
-    PhaseList<ILateUpdatable> _lateUpdatables;
+    struct UpdatableInfo {
+        std::shared_ptr<IUpdatable> Updatable;
+        int Priority;
+    };
+    struct FixedUpdatableInfo {
+        std::shared_ptr<IFixedUpdatable> FixedUpdatable;
+        int Priority;
+    };
+    struct LateUpdatableInfo {
+        std::shared_ptr<ILateUpdatable> LateUpdatable;
+        int Priority;
+    };
+
+    PhaseList<UpdatableInfo> _updatables;
+    PhaseList<FixedUpdatableInfo> _fixedUpdatables;
+    PhaseList<LateUpdatableInfo> _lateUpdatables;
 };
 
 class DisposableManager final : public engine::Tracked, public std::enable_shared_from_this<DisposableManager> {
 public:
-    void Add(std::shared_ptr<IDestroyable> object, int priority = 0) { _destroyables.Add(std::move(object), priority); }
+    void Add(std::shared_ptr<IDestroyable> object, int priority = 0) {
+        _destroyables.Add({std::move(object), priority});
+    }
     void Add(std::shared_ptr<ILateDestroyable> object, int priority = 0) {
-        _lateDestroyables.Add(std::move(object), priority);
+        _lateDestroyables.Add({std::move(object), priority});
     }
 
     void Dispose();
@@ -55,17 +81,23 @@ public:
     void Clear();
 
 private:
-    PhaseList<IDestroyable> _destroyables;
-    PhaseList<ILateDestroyable> _lateDestroyables;
+    struct DestroyableInfo {
+        std::shared_ptr<IDestroyable> Destroyable;
+        int Priority;
+    };
+    struct LateDestroyableInfo {
+        std::shared_ptr<ILateDestroyable> Destroyable;
+        int Priority;
+    };
+
+    PhaseList<DestroyableInfo> _destroyables;
+    PhaseList<LateDestroyableInfo> _lateDestroyables;
 };
 
-/// The managers of one context; each is empty until it has been handed over.
-struct ExecutionManagers {
-    void Share(TickableManager* tickables, InitializableManager* initializables, DisposableManager* disposables);
-
-    std::shared_ptr<TickableManager> tickable;
-    std::shared_ptr<InitializableManager> initializable;
-    std::shared_ptr<DisposableManager> disposable;
-};
+/// A share in a manager that an injector has handed over; none for none.
+template <class Manager>
+std::shared_ptr<Manager> ShareOf(Manager* manager) {
+    return manager ? manager->shared_from_this() : nullptr;
+}
 
 }  // namespace Tarnvel

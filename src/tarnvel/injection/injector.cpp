@@ -35,7 +35,9 @@ Injector::Injector(Marker attributeType, Table initialInjections, Keys ignoreInj
 
 void Injector::Constructor(TickableManager* tickableManager, InitializableManager* initializableManager,
                            DisposableManager* disposableManager) {
-    _managers.Share(tickableManager, initializableManager, disposableManager);
+    _tickableManager = ShareOf(tickableManager);
+    _initializableManager = ShareOf(initializableManager);
+    _disposablesManager = ShareOf(disposableManager);
 }
 
 void Injector::Serve(Injectable& subject) {
@@ -90,13 +92,13 @@ void Injector::Register(const LifecyclePhases& phases, std::type_index type, int
         if (!manager) return LogSink::Error("MapExecutionOrder() : No context to run type {}", FullTypeName(type));
         manager->Add(phase, order);
     };
-    add(_managers.initializable, phases.awakable);
-    add(_managers.initializable, phases.startable);
-    add(_managers.tickable, phases.updatable);
-    add(_managers.tickable, phases.fixedUpdatable);
-    add(_managers.tickable, phases.lateUpdatable);
-    add(_managers.disposable, phases.destroyable);
-    add(_managers.disposable, phases.lateDestroyable);
+    add(_initializableManager, phases.awakable);
+    add(_initializableManager, phases.startable);
+    add(_tickableManager, phases.updatable);
+    add(_tickableManager, phases.fixedUpdatable);
+    add(_tickableManager, phases.lateUpdatable);
+    add(_disposablesManager, phases.destroyable);
+    add(_disposablesManager, phases.lateDestroyable);
 }
 
 void Injector::UnmapKey(std::type_index key) {

@@ -49,7 +49,9 @@ private:
     Table::iterator Find(std::type_index key);
 
     InjectedMethod constructor{this, &Injector::Constructor, kInjectLocal};
-    ExecutionManagers _managers;
+    std::shared_ptr<TickableManager> _tickableManager;
+    std::shared_ptr<InitializableManager> _initializableManager;
+    std::shared_ptr<DisposableManager> _disposablesManager;
     Table _injections;
     Keys _ignoreInjections;
     Marker _attributeType;

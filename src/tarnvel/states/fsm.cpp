@@ -21,7 +21,12 @@ void Fsm::Destroy() {
 void Fsm::StartState(std::shared_ptr<IAppState> state) {
     _currentState = state;
     initialisingState = true;
-    state->Init(*this);
+    try {
+        state->Init(*this);
+    } catch (...) {
+        initialisingState = false;  // or every later switch would queue for good
+        throw;
+    }
     initialisingState = false;
     if (_currentState != state) return;  // its Init destroyed the machine
     _currentTransition = TransitionType::TransitionIn;

@@ -36,7 +36,6 @@ Widget* WidgetOn(const SceneObject& object, const MediatorBase& mediator, const 
 }  // namespace
 
 struct MediatorBase::Attachment {
-    WidgetKind kind;
     Ref<SceneComponent> widget;
     Delegate<> detach;
 };
@@ -86,57 +85,62 @@ void MediatorBase::EnableHidingByCanvas(bool addRaycaster) {
 }
 
 void MediatorBase::OnCloseAnimationComplete() {
-    if (destroyed || !viewObject) return;
+    if (!destroyed && viewObject) DestroyView();
+}
+
+void MediatorBase::DestroyView() {
     RemoveListeners();
     viewObject->Destroy();
     destroyed = true;
 }
 
 template <class Widget, class Event, class Listener>
-void MediatorBase::Attach(WidgetKind kind, Widget* widget, Event event, Listener func) {
+void MediatorBase::Attach(Handlers& handlers, Widget* widget, Event event, Listener func) {
     if (!widget)
         return LogSink::Error("BaseMediator: {} attaches to a widget that is not set", FullTypeName(typeid(*this)));
     const Listener wrapper(this, std::move(func));
     auto& slot = std::invoke(event, *widget);
     slot.RemoveAllListeners();
     slot.AddListener(wrapper);
-    std::erase_if(attachments, [&](const Attachment& earlier) { return !earlier.widget || earlier.widget == widget; });
-    attachments.push_back({kind, widget, {widget, [&slot, wrapper] { slot.RemoveListener(wrapper); }}});
+    std::erase_if(handlers, [&](const Attachment& earlier) { return !earlier.widget || earlier.widget == widget; });
+    handlers.push_back({widget, {widget, [&slot, wrapper] { slot.RemoveListener(wrapper); }}});
 }
 
-void MediatorBase::Detach(WidgetKind kind) {
-    for (const Attachment& attachment : attachments) {
-        if (attachment.kind == kind) attachment.detach();
-    }
-    std::erase_if(attachments, [kind](const Attachment& attachment) { return attachment.kind == kind; });
+void MediatorBase::Detach(Handlers& handlers) {
+    for (const Attachment& attachment : std::exchange(handlers, {})) attachment.detach();
 }
 
 void MediatorBase::RemoveListeners() {
-    for (const Attachment& attachment : std::exchange(attachments, {})) attachment.detach();
+    RemoveButtonListeners();
+    RemoveToggleListeners();
+    RemoveSliderListeners();
+    RemoveInputListeners();
+    RemovePointerListeners();
+    RemoveDragListeners();
 }
 
 void MediatorBase::AttachButtonListener(UiPushButton* button, Delegate<> func) {
-    Attach(WidgetKind::Button, button, &UiPushButton::onClick, std::move(func));
+    Attach(ButtonHandlers, button, &UiPushButton::onClick, std::move(func));
 }
 
 void MediatorBase::AttachSliderListener(UiSlider* slider, Delegate<float> func) {
-    Attach(WidgetKind::Slider, slider, &UiSlider::onValueChanged, std::move(func));
+    Attach(SliderHandlers, slider, &UiSlider::onValueChanged, std::move(func));
 }
 
 void MediatorBase::AttachToggleListener(UiToggle* toggle, Delegate<bool> func) {
-    Attach(WidgetKind::Toggle, toggle, &UiToggle::onValueChanged, std::move(func));
+    Attach(ToggleHandlers, toggle, &UiToggle::onValueChanged, std::move(func));
 }
 
 void MediatorBase::AttachInputListener(UiTextInput* input, Delegate<const std::string&> func) {
-    Attach(WidgetKind::Input, input, &UiTextInput::onValueChanged, std::move(func));
+    Attach(InputHandlers, input, &UiTextInput::onValueChanged, std::move(func));
 }
 
 void MediatorBase::AttachPointerListener(PointerElement* pointerElement, Delegate<bool> func) {
-    Attach(WidgetKind::Pointer, pointerElement, &PointerElement::OnPointerChanged, std::move(func));
+    Attach(PointerHandlers, pointerElement, &PointerElement::OnPointerChanged, std::move(func));
 }
 
 void MediatorBase::AttachDragListener(DragElement* dragElement, Delegate<DragStateType> func) {
-    Attach(WidgetKind::Drag, dragElement, &DragElement::OnDragChanged, std::move(func));
+    Attach(DragHandlers, dragElement, &DragElement::OnDragChanged, std::move(func));
 }
 
 void MediatorBase::AttachButtonListener(SceneObject& button, Delegate<> func) {

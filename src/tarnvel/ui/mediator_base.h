@@ -82,12 +82,12 @@ protected:
     void AttachInputListener(engine::SceneObject& input, engine::Delegate<const std::string&> func);
     void AttachPointerListener(engine::SceneObject& mouseElement, engine::Delegate<bool> func);
 
-    void RemoveButtonListeners() { Detach(WidgetKind::Button); }
-    void RemoveToggleListeners() { Detach(WidgetKind::Toggle); }
-    void RemoveSliderListeners() { Detach(WidgetKind::Slider); }
-    void RemoveInputListeners() { Detach(WidgetKind::Input); }
-    void RemovePointerListeners() { Detach(WidgetKind::Pointer); }
-    void RemoveDragListeners() { Detach(WidgetKind::Drag); }
+    void RemoveButtonListeners() { Detach(ButtonHandlers); }
+    void RemoveToggleListeners() { Detach(ToggleHandlers); }
+    void RemoveSliderListeners() { Detach(SliderHandlers); }
+    void RemoveInputListeners() { Detach(InputHandlers); }
+    void RemovePointerListeners() { Detach(PointerHandlers); }
+    void RemoveDragListeners() { Detach(DragHandlers); }
 
     Injected<IEventDispatcher> EventDispatcher{this};
     Injected<IUIManager> UIManager{this};
@@ -95,21 +95,23 @@ protected:
     bool destroyed = false;
 
 private:
-    enum class WidgetKind { Button, Toggle, Slider, Input, Pointer, Drag };
     struct Attachment;
+    /// At most one for each widget.
+    using Handlers = std::vector<Attachment>;
 
     /// Stores and returns the view component on `ui`, if there is one.
     virtual IView* FindView(engine::SceneObject& ui) = 0;
     virtual const std::type_info& ViewType() const = 0;
 
     template <class Widget, class Event, class Listener>
-    void Attach(WidgetKind kind, Widget* widget, Event event, Listener func);
-    void Detach(WidgetKind kind);
+    void Attach(Handlers& handlers, Widget* widget, Event event, Listener func);
+    static void Detach(Handlers& handlers);
     void RemoveListeners();
+    void DestroyView();
 
     engine::Ref<engine::SceneObject> viewObject;
     engine::Ref<IView> view;
-    std::vector<Attachment> attachments;
+    Handlers ButtonHandlers, ToggleHandlers, PointerHandlers, SliderHandlers, InputHandlers, DragHandlers;
     engine::Ref<engine::UiDrawRoot> _mediatorCanvas;
     engine::Ref<engine::PointerHitTester> _raycaster;
 };

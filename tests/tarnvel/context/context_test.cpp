@@ -211,6 +211,39 @@ TEST_F(ContextTest, TheKernelTicksByPriorityAndTakesInThoseAddedDuringATick) {
     EXPECT_THAT(log.TakeInfos(), IsEmpty());
 }
 
+TEST_F(ContextTest, AMapperThatClosesEmptiesTheInjectorBeforeItUnmaps) {
+    struct ClosingMapper : ComponentMapper {
+        void MapBindings() override { Injector->MapSingleton<Ledger>(); }
+        void UnmapBindings() override { Note("left: " + Injector->GetInjectionsString()); }
+        using ComponentMapper::Close;
+    };
+    const auto& context = *Spawn("SceneContext: {_useProjectContext: false}").GetComponent<SceneContext>();
+    Injector local(Marker::InjectLocalAttribute);
+    local.MapObject<IInjector>(context.Injector.get(), false);
+    local.MapObject(context.CommandMap);
+    local.MapObject(context.EventDispatcher);
+    local.MapObjectAsComponentOn<ClosingMapper>(context.Object());
+    local.Init();
+    EXPECT_THAT(context.Injector->GetInjectionsString(), EndsWith("Ledger, "));
+    context.Object().GetComponent<ClosingMapper>()->Close();
+    EXPECT_THAT(log.TakeInfos(), ElementsAre("left: "));
+}
+
+TEST_F(ContextTest, ClearedManagersReleaseTheirObjects) {
+    InitializableManager initializables;
+    DisposableManager disposables;
+    const auto worker = std::make_shared<Worker>();
+    const LifecyclePhases phases(worker);
+    const auto owners = worker.use_count();
+    initializables.Add(phases.awakable);
+    initializables.Add(phases.startable);
+    disposables.Add(phases.destroyable);
+    disposables.Add(phases.lateDestroyable);
+    initializables.Clear();
+    disposables.Clear();
+    EXPECT_EQ(worker.use_count(), owners);
+}
+
 TEST_F(ContextTest, TheAppMonitorReportsToTheLatestSceneAndCopesWithNone) {
     Boot();
     Load(1);

@@ -12,6 +12,8 @@ struct Lamp : Tarnvel::SingletonComponent<Lamp> {
     int inits = 0;
 };
 
+struct Shade : SceneComponent {};
+
 using SingletonComponentTest = EngineTest;
 
 TEST_F(SingletonComponentTest, IsCreatedOnceSurvivesScenesAndIsNeverCreatedAgain) {
@@ -19,6 +21,7 @@ TEST_F(SingletonComponentTest, IsCreatedOnceSurvivesScenesAndIsNeverCreatedAgain
     const engine::Ref<Lamp> lamp = Lamp::Instance();
     EXPECT_EQ(lamp->inits, 1);
     EXPECT_EQ(lamp->Object().name, "(singleton) Lamp");
+    EXPECT_EQ(&lamp->GetSingleComponent<Shade>(), &lamp->GetSingleComponent<Shade>());
     The<Scene>().Unload();
     EXPECT_EQ(Lamp::Instance().Get(), &*lamp);
     EXPECT_THAT(log.TakeInfos(), IsEmpty());

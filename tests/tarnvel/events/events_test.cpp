@@ -127,4 +127,15 @@ TEST_F(EventsTest, ACommandRunsInsideTheDispatchWithItsEventInjectedButUnmapped)
     EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr(">Ping<")));
 }
 
+TEST_F(EventsTest, CopiedBindingsSubscribeNothingAndOneThatYieldsNoCommandWarns) {
+    Injector injector(Marker::InjectAttribute);
+    CommandMap original(injector, dispatcher, {{typeid(LoudPing), [] { return std::unique_ptr<ICommand>(); }}});
+    CommandMap copy(injector, dispatcher, original.Commands());
+    copy.MapCommand<Ping, CountDown>();
+    dispatcher.DispatchEvent(LoudPing());
+    EXPECT_THAT(log.TakeWarnings(), IsEmpty());
+    dispatcher.DispatchEvent<Ping>(LoudPing());
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("MAPPED CLASS FOR LoudPing IS NOT Tarnvel.ICommand")));
+}
+
 }  // namespace

@@ -30,6 +30,8 @@ TEST_F(PrefsManagerTest, StoresEachKindBehindThePrefixAcrossRuns) {
     EXPECT_EQ(PrefsManager::GetUserString("name", "nobody"), "nobody");
     PrefsManager::SetPrefix("01");
     EXPECT_FALSE(PrefsManager::HasKey("flag"));
+    PrefsManager::DeleteAll();
+    EXPECT_THAT(The<PrefsStore>().All(), IsEmpty()) << "whatever their prefix";
 }
 
 TEST_F(PrefsManagerTest, TheDebugLogWritesOnlyInARunThatFindsItsSwitchAtOne) {

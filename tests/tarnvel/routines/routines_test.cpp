@@ -115,4 +115,21 @@ TEST_F(RoutinesTest, TheUpdaterRunsEachListInItsPhaseAndReportsOnlyNewFailures) 
                                               HasSubstr("late")));
 }
 
+TEST_F(RoutinesTest, TheUpdaterRemovesAnActionOnlyFromTheListThatIsNamed) {
+    IUpdater& updater = *Updater::Instance();
+    const Delegate<> late = Note('l'), frame = Note('u'), step = Note('f');
+    updater.EveryLateNthFrame(1, late);
+    updater.EveryUpdateNthFrame(2, frame);
+    updater.EveryFixedNthStep(3, step);
+    const auto threeFramesWithout = [&](const Delegate<>& l, const Delegate<>& u, const Delegate<>& f) {
+        updater.RemoveLateFrameAction(l);
+        updater.RemoveUpdateFrameAction(u);
+        updater.RemoveFixedStepAction(f);
+        RunFrames(3);
+        return std::exchange(notes, {});
+    };
+    EXPECT_EQ(threeFramesWithout(frame, step, late), "lulfl");
+    EXPECT_EQ(threeFramesWithout(late, frame, step), "");
+}
+
 }  // namespace

@@ -109,4 +109,29 @@ TEST_F(FsmTest, SubStatesShareTheirMachinesScreenAndEndWithIt) {
     EXPECT_EQ(play->CurrentState(), nullptr);
 }
 
+TEST_F(FsmTest, AStateWhoseInitFailsCanStillBeLeft) {
+    const auto broken = Make("a");
+    broken->onInit = [] { throw std::runtime_error("broken"); };
+    EXPECT_ANY_THROW(fsm.SwitchState(broken));
+    fsm.SwitchState(Make("b"));
+    EXPECT_THAT(log.TakeInfos(), ElementsAre("+a", "-a", "-a", "+b"));
+}
+
+TEST(AppStateScreenTest, ATransitionIsOverByTheTimeItsCallbackRuns) {
+    struct Curtain : AppStateScreen {
+        using AppStateScreen::InvokeTransitionInFinished, AppStateScreen::InvokeTransitionOutFinished;
+        using AppStateScreen::TransitionType;
+    } curtain;
+    std::vector<TransitionType> seen;
+    const auto look = [&] { seen.push_back(curtain.TransitionType); };
+    curtain.TransitionOutFinished = look;
+    curtain.Enter();
+    look();
+    curtain.InvokeTransitionInFinished();
+    curtain.Exit();
+    look();
+    curtain.InvokeTransitionOutFinished();
+    EXPECT_THAT(seen, ElementsAre(TransitionType::TransitionIn, TransitionType::TransitionOut, TransitionType::None));
+}
+
 }  // namespace

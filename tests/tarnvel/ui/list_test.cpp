@@ -122,6 +122,13 @@ TEST_F(SampleTest, TheBaseListKeepsEntriesAndSelectionWithoutRows) {
     EXPECT_EQ(Texts(), "");
 }
 
+TEST_F(SampleTest, AListWhoseTemplateLacksItsViewIgnoresData) {
+    const auto list = Open<NumberList<ListContainerMediator>>("Tab");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Does not have component type")));
+    list->SetData(Numbers(3));
+    EXPECT_FALSE(list->GetDataproviderAt(0));
+}
+
 struct ListMediator : NumberList<ListContainerPopupMediator> {};
 struct LongListMediator : NumberList<VirtualListPopupMediator> {};
 

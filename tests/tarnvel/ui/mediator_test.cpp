@@ -32,7 +32,7 @@ struct DoorMediator : Mediator<DoorView> {
 
     using Mediator::AttachButtonListener, Mediator::AttachDragListener, Mediator::AttachInputListener;
     using Mediator::AttachPointerListener, Mediator::AttachSliderListener, Mediator::AttachToggleListener;
-    using Mediator::RemoveToggleListeners, Mediator::View;
+    using Mediator::RemovePointerListeners, Mediator::RemoveToggleListeners, Mediator::View;
 
     PostConstructAttribute postConstruct{this, &DoorMediator::Injected};
     std::string steps;
@@ -83,9 +83,11 @@ TEST_F(DoorTest, CanBeMadeFromAComponentTemplateAHeldTemplateOrAnObjectInPlace) 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
     EXPECT_FALSE(ui.ShowUI<UiSlider>("House/Door", nullptr));
+    EXPECT_EQ(ui.ShowUI("House/Door", &ObjectNamed("Popups"))->Parent(), &ObjectNamed("Popups"));
 #pragma GCC diagnostic pop
     EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr("UiSlider"), HasSubstr("Door"))));
-    EXPECT_THAT(ChildrenOf("Screens"), SizeIs(3));
+    EXPECT_FALSE(ui.CreateComponent<UiSlider>("OldDoor"));
+    EXPECT_THAT(ChildrenOf("Screens"), SizeIs(4)) << "copies without the component stay";
     EXPECT_EQ(ui.GetMediatorName(typeid(UiPushButton)), "UiPu");
     EXPECT_EQ(ui.GetMediatorName(typeid(View)), "");
 }
@@ -166,6 +168,8 @@ TEST_F(DoorTest, ItsListenersOnEveryKindOfWidgetGoWithItsView) {
     EXPECT_EQ(raiseAll(), "sti+pd");
     door->RemoveToggleListeners();
     EXPECT_EQ(raiseAll(), "si+pd");
+    door->RemovePointerListeners();
+    EXPECT_EQ(raiseAll(), "si+d");
     door->Destroy();
     EXPECT_EQ(raiseAll(), "+");
 }

@@ -65,4 +65,12 @@ TEST_F(SelectButtonTest, TheIconVariantShowsItsViewsSpritesAndKeepsTheLastOverAG
     EXPECT_EQ(icons->SelectedIndex(), 1);
 }
 
+TEST_F(SelectButtonTest, OneWithoutATemplateStillKeepsItsValue) {
+    const auto unbound = ui.CreateUIMediator<SelectButtonMediator>("Nowhere/");
+    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("does not exist")));
+    unbound->SetItems(MakeSharedList<std::string>({"A", "B"}));
+    unbound->SetIndex(1, true);
+    EXPECT_EQ(unbound->SelectedItem(), "B");
+}
+
 }  // namespace

@@ -118,6 +118,14 @@ TEST_F(TabsTest, TheStartTabAndPageAreClamped) {
     EXPECT_EQ(tabs->CurrentTab()->UIgo()->SiblingIndex(), 2);
 }
 
+TEST_F(TabsTest, ATabChosenBeforeBindingIsTheFirstToBeShown) {
+    const auto tabs = std::make_shared<Tabs>();
+    context->Injector->InjectInto(*tabs);
+    tabs->SetTabIndex(1);
+    tabs->RegisterView(Spawn("use: Prefabs/UI/Samples/Tabs\n" + ViewWith(kThreeTabs), &ObjectNamed("Screens")));
+    EXPECT_EQ(tabs->TakeNotes(), "new1 +tab1 ");
+}
+
 TEST_F(TabsTest, EachPageKeepsItsOwnContents) {
     const auto pages = OpenWith<Pages>(kThreePages);
     const ITabMediator* first = pages->CurrentTab();

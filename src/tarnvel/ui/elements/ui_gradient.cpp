@@ -29,35 +29,36 @@ void UIGradient::FillMesh(UiMesh& mesh) {
     const bool horizontal = _gradientType == GradientType::Horizontal;
     _xSize = horizontal ? quads : 1;
     _ySize = horizontal ? 1 : quads;
-    mesh.vertices = CalculateVertexes();
-    mesh.indices = CalculateIndices();
+    CalculateVertexes();
+    CalculateIndices();
+    mesh.vertices = _vertexes;
+    mesh.indices = _indices;
 }
 
-std::vector<Vertex> UIGradient::CalculateVertexes() const {
+void UIGradient::CalculateVertexes() {
     const Rect rect = PixelAdjustedRect();
     const Vec2 quads(_xSize, _ySize);
     const int axis = _gradientType == GradientType::Horizontal ? 0 : 1;
-    std::vector<Vertex> vertexes;
+    _vertexes.clear();
     for (int row = 0; row <= _ySize; ++row) {
         for (int column = 0; column <= _xSize; ++column) {
             const Vec2 corner(column, row);
             const Color color = BlendColor(GetColor(), _effectGradient.Evaluate(corner[axis] / quads[axis]));
-            vertexes.push_back({.position = rect.min + rect.Size() / quads * corner, .color = ToEightBits(color)});
+            _vertexes.push_back({.position = rect.min + rect.Size() / quads * corner, .color = ToEightBits(color)});
         }
     }
-    return vertexes;
 }
 
-std::vector<int> UIGradient::CalculateIndices() const {
-    std::vector<int> indices;
+void UIGradient::CalculateIndices() {
+    _indices.clear();
     for (int row = 0; row < _ySize; ++row) {
         for (int column = 0; column < _xSize; ++column) {
             const int bottomLeft = row * (_xSize + 1) + column;
             const int topLeft = bottomLeft + _xSize + 1;
-            indices.insert(indices.end(), {bottomLeft, topLeft, bottomLeft + 1, bottomLeft + 1, topLeft, topLeft + 1});
+            _indices.insert(_indices.end(),
+                            {bottomLeft, topLeft, bottomLeft + 1, bottomLeft + 1, topLeft, topLeft + 1});
         }
     }
-    return indices;
 }
 
 Color UIGradient::BlendColor(Color colorA, Color colorB) const {

@@ -28,8 +28,8 @@ public:
     void FillMesh(engine::UiMesh& mesh) override;
 
 private:
-    std::vector<engine::Vertex> CalculateVertexes() const;
-    std::vector<int> CalculateIndices() const;
+    void CalculateVertexes();
+    void CalculateIndices();
     engine::Color BlendColor(engine::Color colorA, engine::Color colorB) const;
 
     engine::ColorGradient _effectGradient{.colorKeys = {{{0, 0, 0}, 0}, {{1, 1, 1}, 1}}};
@@ -38,6 +38,9 @@ private:
     int _quadCount = 1;
     int _ySize = 1;
     int _xSize = 1;
+    // Of the last fill, whose room the next one reuses.
+    std::vector<engine::Vertex> _vertexes;
+    std::vector<int> _indices;
 };
 
 }  // namespace Tarnvel

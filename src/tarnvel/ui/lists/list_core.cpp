@@ -82,6 +82,10 @@ void ListCore::RemoveItemAt(int index) {
     ShowEmptyContent();
 }
 
+bool ListCore::CanShowEntries() const {
+    return open && ViewAs<ListContainerView>();
+}
+
 void ListCore::ShowEntry(int index) {
     IListRow* row = GetMediatorAt(index);
     if (!row || !HasEntry(index)) return;

@@ -45,7 +45,7 @@ protected:
     virtual void SelectionUpdated(int /*index*/) {}
 
     /// While it cannot, SetData is ignored.
-    virtual bool CanShowEntries() const { return open; }
+    virtual bool CanShowEntries() const;
     /// The last step of SetData. An override calls the base first, and then lays the entries out over the rows.
     virtual void ShowEntries() { ShowEmptyContent(); }
     /// Has the entry's row, if there is one, show the entry and whether it is selected.

@@ -43,20 +43,20 @@ int VirtualListScroller::RowsNeeded() const {
 }
 
 void VirtualListScroller::Init() {
-    const Ref<UiScrollView> scrollView = Object().GetComponent<UiScrollView>();
-    scrollView->onValueChanged.AddListener(this, &VirtualListScroller::OnScroll);
-    _scrollRectTransform = &scrollView->OwnRect();
+    _scrollRect = Object().GetComponent<UiScrollView>();
+    _scrollRect->onValueChanged.AddListener(this, &VirtualListScroller::OnScroll);
+    _scrollRectTransform = &_scrollRect->OwnRect();
     MovePivot(*_scrollRectTransform, {0, 1});
     NumRenderers = RowsNeeded();
 
-    _content = &scrollView->Content();
+    _content = &_scrollRect->Content();
     for (const auto& child : _content->Object().Children()) {
         if (!child->GetComponent<ListItemView>()) continue;
         UiRect& item = child->GetOrAddComponent<UiRect>();
         item.SetPivot({item.Pivot().x, 1});
         _items.emplace_back(&item);
     }
-    if (scrollView->horizontal) {
+    if (_scrollRect->horizontal) {
         LogSink::Error("{} ({}) currently support only vertical scroll", Object().name, FullTypeName(typeid(*this)));
     }
 }

@@ -49,6 +49,7 @@ private:
     float SelectedItemSize = 0;
 
     std::vector<int> _selectedItemIndexes;  // ascending
+    engine::Ref<engine::UiScrollView> _scrollRect;
     engine::Ref<engine::UiRect> _content;
     std::vector<engine::Ref<engine::UiRect>> _items;
     engine::Ref<engine::UiRect> _scrollRectTransform;

@@ -21,14 +21,14 @@ public:
         if (!items || items->empty()) return;
         _items = std::move(items);
         _index = 0;
-        DisplayIndex();
+        if (this->View) DisplayIndex();
     }
 
     /// The index wraps into range after it has been compared with the current one, so a full turn counts as a change.
     void SetIndex(int index, bool silent) {
         if (_items->empty() || index == _index) return;
         _index = PosMod(index, static_cast<int>(_items->size()));
-        DisplayIndex();
+        if (this->View) DisplayIndex();
         if (!silent) onSelect.Invoke(_index);
     }
 
@@ -41,7 +41,7 @@ protected:
         Mediator<TView>::Init();
         this->AttachButtonListener(this->View->Button, {this, &BaseSelectButtonMediator::ButtonClickHandler});
     }
-    /// Shows the selected value.
+    /// Shows the selected value. It is called only while there is a view.
     virtual void DisplayIndex() = 0;
 
 private:
