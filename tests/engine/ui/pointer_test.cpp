@@ -41,8 +41,8 @@ protected:
       - name: Items
         UiRect: {anchor: TopEdge, size: [0, 2000]}
         children:
-          - {name: First, use: Prefabs/UI/Kit/TextButton, anchor: Top, at: [0, -200]}
-          - {name: Hidden, use: Prefabs/UI/Kit/TextButton, anchor: Top, at: [0, -450], set: {Label: {text: LATER}}}
+          - {name: First, use: Engine/TextButton, anchor: Top, at: [0, -200]}
+          - {name: Hidden, use: Engine/TextButton, anchor: Top, at: [0, -450], set: {Label: {text: LATER}}}
 )");
     }
     static float Scrolled() { return RectOf("Items").AnchoredPosition().y; }
@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(UiPointerTest, AButtonClicksOnlyWhenLiftedOverItWhileInteractable) {
-    Show("  - {name: Go, use: Prefabs/UI/Kit/IconButton}");
+    Show("  - {name: Go, use: Engine/IconButton}");
     CountClicksOf("Go");
     auto& button = ComponentOf<UiPushButton>("Go");
     Finger(Kind::Down, CenterOf("Go"));
@@ -75,7 +75,7 @@ TEST_F(UiPointerTest, AButtonClicksOnlyWhenLiftedOverItWhileInteractable) {
 TEST_F(UiPointerTest, EachFingerStaysWithWhatItWentDownOn) {
     Show(R"(
   - {name: Stick, UiRect: {anchor: Left}, UiHitArea: {}}
-  - {name: Jump, use: Prefabs/UI/Kit/IconButton, anchor: Right}
+  - {name: Jump, use: Engine/IconButton, anchor: Right}
 )");
     CountClicksOf("Jump");
     const auto& stick = ObjectNamed("Stick").AddComponent<Recorder>();
@@ -90,7 +90,7 @@ TEST_F(UiPointerTest, EachFingerStaysWithWhatItWentDownOn) {
 
 TEST_F(UiPointerTest, WhatIsOnTopTakesThePressUnlessItsDrawRootIsOff) {
     Show(R"(
-  - {name: Below, use: Prefabs/UI/Kit/TextButton, set: {Label: {text: "<b>GO</b>"}}}
+  - {name: Below, use: Engine/TextButton, set: {Label: {text: "<b>GO</b>"}}}
   - name: Cover
     UiAlphaGroup: {alpha: 0}
     UiImage: {}
@@ -198,23 +198,6 @@ TEST_F(UiPointerTest, ATextInputTakesTypingFromAPressUntilEnter) {
     for (const char* text : {"Vé", "\b", "o\nx", "late"}) type(text);
     EXPECT_THAT(edits, ElementsAre("Vé", "V", "Vo"));
     EXPECT_EQ(ComponentOf<TextLabel>("L").Text(), "Vo");
-}
-
-TEST_F(UiPointerTest, TheKitsButtonsAreLargeEnoughOnEveryScreen) {
-    Show(R"(
-  - {use: Prefabs/UI/Kit/PopupPanel}
-  - {use: Prefabs/UI/Kit/TextButton}
-  - {use: Prefabs/UI/Kit/IconButton, anchor: Left}
-  - {use: Prefabs/UI/Kit/CurrencyButton, anchor: TopLeft}
-)");
-    for (const auto& [width, height] : {std::pair(1024, 768), {1280, 720}, {2520, 1080}}) {
-        Resize(width, height);
-        ASSERT_EQ(ReachableButtons().size(), 4);
-        for (const ReachableButton& button : ReachableButtons()) {
-            const Vec2 size = button.screenBounds.Size();
-            EXPECT_GE(std::min(size.x, size.y), 0.075 * height) << button.object->name << " at " << width;
-        }
-    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/scene_camera.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_push_button.h"
+#include "engine/ui/ui_queries.h"
 #include "game/widgets/buttons/collider_button.h"
 #include "widgets_test.h"
 
@@ -112,6 +113,23 @@ TEST_F(WidgetsTest, AColliderButtonReportsAPressOnlyWhereItsColliderComesFirst) 
         [&](auto& button) { heard.push_back(button.Object().name); });
     for (const float x : {-5.0f, 2.5f, -1.0f}) Tap(Vec2(SceneCamera::Main()->WorldToScreenPoint({x, 0, 0})));
     EXPECT_THAT(heard, ElementsAre("Button"));
+}
+
+TEST_F(WidgetsTest, TheKitsButtonsAreLargeEnoughOnEveryScreen) {
+    Show(R"(
+  - {use: Prefabs/UI/Kit/PopupPanel}
+  - {use: Prefabs/UI/Kit/TextButton}
+  - {use: Prefabs/UI/Kit/IconButton, anchor: Left}
+  - {use: Prefabs/UI/Kit/CurrencyButton, anchor: TopLeft}
+)");
+    for (const auto& [width, height] : {std::pair(1024, 768), {1280, 720}, {2520, 1080}}) {
+        Resize(width, height);
+        ASSERT_EQ(ReachableButtons().size(), 4);
+        for (const ReachableButton& button : ReachableButtons()) {
+            const Vec2 size = button.screenBounds.Size();
+            EXPECT_GE(std::min(size.x, size.y), 0.075 * height) << button.object->name << " at " << width;
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+#include <fstream>
+
+#include "engine/scene/scene.h"
+#include "game/world/levels/levels_manager.h"
+#include "tarnvel/prefs/prefs_manager.h"
+#include "support/driver_test.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kLevels[] = {"prologue", "1-1", "1-2", "1-3", "2-1", "2-2", "2-3", "3-1", "3-2", "3-3",
+                               "4-1",      "4-2", "4-3", "5-1", "5-2", "5-3", "6-1", "6-2", "6-3"};
+
+struct RouteCase {
+    std::string level;
+    int lag;
+};
+
+/// Each level's route, played from the menu by player input alone, finishes the level and finds all its secrets; and
+/// still does so for a player who reacts six frames late.
+class Routes : public DriverTest, public testing::WithParamInterface<RouteCase> {};
+
+TEST_P(Routes, FinishTheLevelAndFindEverySecret) {
+    const std::string path = "tests/routes/" + GetParam().level + ".route";
+    std::ifstream route(ProjectPath(path));
+    for (std::string line; std::getline(route, line);) {
+        ASSERT_FALSE(line.starts_with("hurt")) << "a route plays by player input alone";
+    }
+
+    options.level = GetParam().level;
+    options.lag = GetParam().lag;
+    Start();
+    auto& levels = *The<Scene>().Find<LevelsManager>();
+    const LevelDef& def = *levels.CurrentLevel()->LevelDef;
+    ASSERT_GE(def.SecretsCount(), 1) << "every level hides a secret";
+    std::vector<std::string> secretKeys;
+    for (const SecretTrigger* secret : def.SecretTriggers()) secretKeys.push_back(def.SecretKey(*secret));
+    int finishes = 0;
+    for (auto* finished : {&levels.OnLevelFinished, &levels.OnPrologueLevelFinished}) {
+        finished->AddListener([&finishes](const LoadedLevel&) { ++finishes; });
+    }
+
+    RunScript(path);
+
+    EXPECT_EQ(finishes, 1);
+    for (const std::string& key : secretKeys) EXPECT_TRUE(Tarnvel::PrefsManager::GetUserBool(key, false)) << key;
+}
+
+std::vector<RouteCase> AllRoutes() {
+    std::vector<RouteCase> cases;
+    for (const char* level : kLevels) {
+        for (const int lag : {0, 6}) cases.push_back({level, lag});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, Routes, testing::ValuesIn(AllRoutes()), [](const auto& info) {
+    std::string name = info.param.level + "_lag" + std::to_string(info.param.lag);
+    std::ranges::replace(name, '-', '_');
+    return name;
+});
+
+}  // namespace
