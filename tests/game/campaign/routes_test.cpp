@@ -2,8 +2,8 @@
 
 #include "engine/scene/scene.h"
 #include "game/world/levels/levels_manager.h"
-#include "tarnvel/prefs/prefs_manager.h"
 #include "support/driver_test.h"
+#include "tarnvel/prefs/prefs_manager.h"
 
 using namespace engine;
 
