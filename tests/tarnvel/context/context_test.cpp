@@ -172,6 +172,26 @@ children:
     EXPECT_FALSE(ComponentOf<SceneContext>("Inactive").IsInitiated());
 }
 
+TEST_F(ContextTest, TwoContextsInOneSceneEachGetServicesAndAStartOfTheirOwn) {
+    Boot();
+    WriteAsset("Second", R"(
+children:
+  - {name: Mapper, SceneMapper: {}}
+  - {name: Context, SceneContext: {_mappers: [Mapper]}}
+  - {name: OtherMapper, SceneMapper: {}}
+  - {name: Other, SceneContext: {_mappers: [OtherMapper]}})");
+    EXPECT_THAT(Load(1), AllOf(Contains("enter chess").Times(2), Contains("first frame").Times(2)));
+    RunFrames();
+    EXPECT_THAT(log.TakeInfos(), AllOf(Contains("awake").Times(2), Contains("start").Times(2)));
+
+    const auto& other = ComponentOf<SceneContext>("Other");
+    EXPECT_NE(other.Injector, ComponentOf<SceneContext>("Context").Injector);
+    EXPECT_NE(other.EventDispatcher.get(), &SceneDispatcher());
+    EXPECT_TRUE(ObjectNamed("Other").GetComponent<SceneKernel>() && ObjectNamed("Context").GetComponent<SceneKernel>());
+    The<Scene>().Unload();
+    EXPECT_THAT(log.TakeInfos(), AllOf(Contains("leave").Times(2), Contains("destroy").Times(2)));
+}
+
 TEST_F(ContextTest, WhatTheProjectGainsAfterAnUnloadIsInjectedByTheNextScene) {
     struct Latecomer : Tracked, Injectable {
         Injected<IEventDispatcher> dispatcher{this};
