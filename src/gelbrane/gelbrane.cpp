@@ -108,6 +108,7 @@ void Gelbrane::OnFrame() {
     if (!scaler || children.empty()) return;
     for (std::size_t i = 0; i < children.size(); ++i) vertices[i] = children[i]->LocalPosition();
     if (sprite && !mesh) genMeshnMat();
+    if (!mesh) return;                               // the picture has been taken away, and there is nothing to bend
     if (mesh->vertices.size() != children.size()) {  // the picture has been changed since the build
         vertices.resize(children.size());
         SetEnabled(false);

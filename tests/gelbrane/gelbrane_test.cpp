@@ -100,6 +100,14 @@ TEST_F(GelbraneTest, BuildsOnlyOnceUntilCleared) {
     EXPECT_EQ(body.scaler->ChildCount(), 6);
 }
 
+TEST_F(GelbraneTest, APictureTakenAwayLeavesThePartsAsTheyAre) {
+    Gelbrane& body = Built(std::string("mesh: ") + kSquare);
+    body.mesh = nullptr;
+    RunFrames(2);
+    EXPECT_EQ(body.scaler->ChildCount(), 6);
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+}
+
 TEST_F(GelbraneTest, SaysWhenThereIsNothingToBuildFrom) {
     Built("").updateValues();
     EXPECT_THAT(log.TakeInfos(), ElementsAre("no mesh has been assigned"));
