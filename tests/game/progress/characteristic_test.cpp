@@ -31,6 +31,22 @@ TEST_F(CharacteristicTest, ChangesAreStoredBeforeTheyAreAnnouncedAndOutliveTheRu
     EXPECT_TRUE(table->GetCharacteristicValue<bool>(LevelData::PrologueCompleted));
 }
 
+TEST_F(CharacteristicTest, ListenersGoOneByOneOrAllAtOnce) {
+    struct Counter : engine::Tracked {
+        void Hear(ICharacteristic&) { ++heard; }
+        int heard = 0;
+    } first, second;
+    table->AddListenerOnChange(Currency::Coins, {&first, &Counter::Hear});
+    table->AddListenerOnChange(Currency::Coins, {&second, &Counter::Hear});
+    SetCoins(1);
+    table->RemoveListener(Currency::Coins, {&first, &Counter::Hear});
+    SetCoins(2);
+    table->RemoveAllListeners(Currency::Coins);
+    SetCoins(3);
+    EXPECT_EQ(first.heard, 1);
+    EXPECT_EQ(second.heard, 2);
+}
+
 TEST_F(CharacteristicTest, AWrongKindOrKeyChangesNothing) {
     enum class Stranger { Coins = 2 };
     EXPECT_THROW(dispatcher.DispatchEvent(SetGameCharacteristicEvent(LevelData::PrologueCompleted, 1)),
