@@ -61,4 +61,29 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, Routes, testing::ValuesIn(AllRoutes()), [](
     return name;
 });
 
+/// From 1-2 on, a level asks for more than running right and jumping: a player who only does that, for as long as the
+/// slowest route takes twice over, finishes none of them.
+class HoldingRight : public DriverTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(HoldingRight, FinishesNoLevel) {
+    options.level = GetParam();
+    Start();
+    int finishes = 0;
+    The<Scene>().Find<LevelsManager>()->OnLevelFinished.AddListener([&finishes](const LoadedLevel&) { ++finishes; });
+    Run("key down right");
+    for (int hop = 0; hop < 280 && finishes == 0; ++hop) {
+        Run("key down jump\nwait 0.1\nkey up jump\nwait 0.4");
+        if (State()["popups"].dump().find("DialogPopup") != std::string::npos) ErrorOf("tap CloseDialogButton");
+    }
+    EXPECT_EQ(finishes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FromTheSecondLevelOn, HoldingRight,
+                         testing::ValuesIn(std::vector<std::string>(std::begin(kLevels) + 2, std::end(kLevels))),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::ranges::replace(name, '-', '_');
+                             return name;
+                         });
+
 }  // namespace
