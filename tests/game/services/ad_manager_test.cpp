@@ -1,6 +1,7 @@
 #include "game/services/ad_manager.h"
 
 #include "engine/assets/data_node.h"
+#include "engine/render/screen.h"
 #include "engine/sdk/ad_sdk.h"
 #include "game/startup/game_config.h"
 #include "scripted_game_services.h"
@@ -158,6 +159,15 @@ TEST_F(AdManagerTest, UsesTheDefaultCooldownWithoutTheRemoteSettingsService) {
 
     EXPECT_EQ(Cooldown(), 120);
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("RemoteConfigProvider"), HasSubstr("RemoteConfigProvider")));
+}
+
+TEST_F(AdManagerTest, HidesItsBannerAndGivesItsHeight) {
+    sdk->initialized.Invoke();
+    sdk->calls.clear();
+    ads->HideBanner();
+    EXPECT_THAT(sdk->TakeCalls(), ElementsAre("hide banner a"));
+    The<Screen>().height = 1080;
+    EXPECT_FLOAT_EQ(ads->CalculateBannerHeight(), 162);
 }
 
 TEST_F(AdManagerTest, RefusesAFaultyUnitIdentifier) {
