@@ -1,6 +1,7 @@
 #include "engine/core/log_sink.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <utility>
 
@@ -27,7 +28,9 @@ std::string TerminalColor(std::string_view value) {
 void LogSink::Write(LogLevel level, std::string_view message) {
     const std::lock_guard lock(logMutex);
     if (redirect) return redirect(level, message);
-    const char* label = level == LogLevel::Info ? "info" : level == LogLevel::Warning ? "warning" : "error";
+    if (level == LogLevel::Debug && !std::getenv("VORUZ_DEBUG")) return;
+    constexpr const char* kLabels[] = {"debug", "info", "warning", "error"};
+    const char* label = kLabels[static_cast<int>(level)];
     std::fprintf(stderr, "%s: %s\n", label, ResolveColorTags(message, isatty(STDERR_FILENO) != 0).c_str());
 }
 

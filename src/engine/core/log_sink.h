@@ -9,11 +9,16 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+/// Debug lines reach standard error only while the environment variable VORUZ_DEBUG is set.
+enum class LogLevel { Debug, Info, Warning, Error };
 
 /// The program's log, written to standard error. Safe to use from any thread.
 class LogSink {
 public:
+    template <class... Args>
+    static void Debug(fmt::format_string<Args...> format, Args&&... args) {
+        Write(LogLevel::Debug, fmt::format(format, std::forward<Args>(args)...));
+    }
     template <class... Args>
     static void Info(fmt::format_string<Args...> format, Args&&... args) {
         Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));

@@ -13,6 +13,7 @@ void Application::OpenLink(const std::string& url) {
 }
 
 void Application::BeginFrame() {
+    shownNotes.clear();  // the window has taken them as the last frame went on screen
     const bool nowPaused = inBackground || IsSuspended();
     const bool nowFocused = windowFocused && !nowPaused;
     if (focused != nowFocused) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/delegate.h"
@@ -25,6 +26,10 @@ public:
     void Resume() { overlay = nullptr; }
     bool IsSuspended() const { return static_cast<bool>(overlay); }
 
+    /// Once this frame is on screen, the window logs at debug level how long after the start of the process.
+    void NoteWhenShown(std::string what) { shownNotes.push_back(std::move(what)); }
+    std::vector<std::string> TakeShownNotes() { return std::exchange(shownNotes, {}); }
+
     // For the window.
 
     void SetLinkOpener(Delegate<const std::string&> opener) { linkOpener = std::move(opener); }
@@ -42,6 +47,7 @@ public:
 private:
     Delegate<const std::string&> linkOpener;
     std::vector<std::string> openedLinks;
+    std::vector<std::string> shownNotes;
     Delegate<float> overlay;
     bool windowFocused = true;
     bool inBackground = false;

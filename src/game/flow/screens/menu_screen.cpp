@@ -1,6 +1,8 @@
 #include "game/flow/screens/menu_screen.h"
 
 #include "engine/assets/fields.h"
+#include "engine/core/runtime.h"
+#include "engine/host/application.h"
 #include "game/flow/flow_events.h"
 #include "game/flow/popups/levels_popup.h"
 #include "game/flow/popups/settings_popup.h"
@@ -30,6 +32,7 @@ void MenuScreenView::Describe(engine::Fields<MenuScreenView>& fields) {
 }
 
 void MenuScreenMediator::Init() {
+    engine::The<engine::Application>().NoteWhenShown("The menu");
     Mediator::Init();
     _skinsManager->OnSkinSelected.AddListener(this, &MenuScreenMediator::OnSkinSelected);
     AttachButtonListener(View->PlayButton, [this] { OnPlayButtonClick(); });

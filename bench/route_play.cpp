@@ -1,0 +1,69 @@
+#include "route_play.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include <fmt/format.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include "engine/render/picture_cache.h"
+
+namespace {
+
+std::string RoutePath(const std::string& level) {
+    return VORUZ_ROUTE_FOLDER "/" + level + ".route";
+}
+
+}  // namespace
+
+std::vector<std::string> LevelsWithRoutes() {
+    std::vector<std::string> levels;
+    for (const auto& entry : std::filesystem::directory_iterator(VORUZ_ROUTE_FOLDER)) {
+        if (entry.path().extension() == ".route") levels.push_back(entry.path().stem().string());
+    }
+    // "prologue" sorts after the digits; it comes first in play.
+    std::ranges::sort(levels, [](const std::string& a, const std::string& b) {
+        return std::pair(a != "prologue", a) < std::pair(b != "prologue", b);
+    });
+    return levels;
+}
+
+Json Run(Driver& driver, const std::string& command) {
+    Json answer = driver.Execute(command);
+    if (answer.is_null() || answer["ok"] != true) {
+        throw std::runtime_error(fmt::format("'{}' failed: {}", command, answer.is_null() ? "" : answer.dump()));
+    }
+    return answer;
+}
+
+void PlayRoute(Driver& driver, const std::string& level) {
+    const std::string path = RoutePath(level);
+    std::ifstream route(path);
+    if (!route) throw std::runtime_error("cannot read " + path);
+    std::string line;
+    for (int number = 1; std::getline(route, line); ++number) {
+        const Json answer = driver.Execute(line);
+        if (!answer.is_null() && answer["ok"] != true) {
+            throw std::runtime_error(fmt::format("{}:{}: {}", path, number, answer.dump()));
+        }
+    }
+}
+
+int PlannedPictures() {
+    int count = 0;
+    for (const auto& page : engine::The<engine::PictureCache>().Pages()) count += static_cast<int>(page.items.size());
+    return count;
+}
+
+double HeapInUseMiB() {
+    return static_cast<double>(mallinfo2().uordblks) / (1 << 20);
+}
+
+double ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}

@@ -1,0 +1,73 @@
+// What scenery that is out of sight costs: each route is played as shipped, and again with ten more copies of every
+// piece of its level's scenery placed far below the level, where the camera never goes.
+
+#include <benchmark/benchmark.h>
+
+#include "engine/assets/object_template.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene.h"
+#include "game/world/levels/level_def.h"
+#include "route_play.h"
+
+namespace {
+
+constexpr int kCopies = 10;
+/// Between one set of copies and the next: far more than any level is high.
+constexpr float kCopySpacing = 1000;
+
+/// A decoration: an object that only shows a sprite.
+bool IsScenery(const engine::SceneObject& object) {
+    return object.ChildCount() == 0 && object.Components().size() == 1 &&
+           object.GetComponent<engine::SpriteRenderer>() != nullptr;
+}
+
+/// Returns the number of pieces copied.
+int CopySceneryOutOfSight() {
+    std::vector<engine::SceneObject*> scenery;
+    for (const LevelDef* level : engine::The<engine::Scene>().FindAll<LevelDef>()) {
+        for (const auto& child : level->Object().Children()) {
+            if (IsScenery(*child)) scenery.push_back(child.get());
+        }
+    }
+    for (int copy = 1; copy <= kCopies; ++copy) {
+        for (engine::SceneObject* original : scenery) {
+            engine::SceneObject& placed = engine::Instantiate(*original, original->Parent());
+            placed.SetLocalPosition(original->LocalPosition() - engine::Vec3(0, kCopySpacing * copy, 0));
+        }
+    }
+    return static_cast<int>(scenery.size()) * kCopies;
+}
+
+double MeanFrameMicroseconds(const std::string& level, bool withCopies, int& copies) {
+    DriverOptions options;
+    options.level = level;
+    Driver driver(options);
+    if (withCopies) copies = CopySceneryOutOfSight();
+    PlayRoute(driver, level);
+    return Run(driver, "stats")["frame_us"];
+}
+
+void CompareScenery(benchmark::State& state, const std::string& level) {
+    for (auto _ : state) {
+        int copies = 0;
+        const double plain = MeanFrameMicroseconds(level, false, copies);
+        const double tenfold = MeanFrameMicroseconds(level, true, copies);
+        state.counters["copies"] = copies;
+        state.counters["plain_us"] = plain;
+        state.counters["tenfold_us"] = tenfold;
+        state.counters["tenfold/plain"] = tenfold / plain;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    for (const std::string& level : LevelsWithRoutes()) {
+        benchmark::RegisterBenchmark(("Scenery/" + level).c_str(), CompareScenery, level)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
