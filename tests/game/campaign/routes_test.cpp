@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/scene/scene.h"
@@ -9,8 +11,24 @@ using namespace engine;
 
 namespace {
 
-const char* const kLevels[] = {"prologue", "1-1", "1-2", "1-3", "2-1", "2-2", "2-3", "3-1", "3-2", "3-3",
-                               "4-1",      "4-2", "4-3", "5-1", "5-2", "5-3", "6-1", "6-2", "6-3"};
+/// The levels that have a route: "prologue" and "C-N", in order of play.
+std::vector<std::string> LevelsWithRoutes() {
+    std::vector<std::string> levels;
+    for (const auto& file : std::filesystem::directory_iterator(ProjectPath("tests/routes"))) {
+        if (file.path().extension() == ".route") levels.push_back(file.path().stem().string());
+    }
+    std::ranges::sort(levels, [](const std::string& a, const std::string& b) {
+        return std::pair(a != "prologue", a) < std::pair(b != "prologue", b);
+    });
+    return levels;
+}
+
+/// All but the prologue and 1-1.
+std::vector<std::string> LevelsFromTheSecond() {
+    std::vector<std::string> levels = LevelsWithRoutes();
+    levels.erase(levels.begin(), levels.begin() + 2);
+    return levels;
+}
 
 struct RouteCase {
     std::string level;
@@ -49,7 +67,7 @@ TEST_P(Routes, FinishTheLevelAndFindEverySecret) {
 
 std::vector<RouteCase> AllRoutes() {
     std::vector<RouteCase> cases;
-    for (const char* level : kLevels) {
+    for (const std::string& level : LevelsWithRoutes()) {
         for (const int lag : {0, 6}) cases.push_back({level, lag});
     }
     return cases;
@@ -78,8 +96,7 @@ TEST_P(HoldingRight, FinishesNoLevel) {
     EXPECT_EQ(finishes, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(FromTheSecondLevelOn, HoldingRight,
-                         testing::ValuesIn(std::vector<std::string>(std::begin(kLevels) + 2, std::end(kLevels))),
+INSTANTIATE_TEST_SUITE_P(FromTheSecondLevelOn, HoldingRight, testing::ValuesIn(LevelsFromTheSecond()),
                          [](const auto& info) {
                              std::string name = info.param;
                              std::ranges::replace(name, '-', '_');
