@@ -1,7 +1,11 @@
 // Long form: VORUZ_KILLS=1000 build/game-tests --gtest_filter='*Kill*'
 
 #include <csignal>
+#include <filesystem>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +28,58 @@ protected:
         Start();
         Run("until screen == MenuScreen\nwait 0.1");
     }
+
+    /// Coins for every skin, and the coins left after each purchase.
+    void StartWithCoinsForAllSkins() {
+        options.prefs = {fmt::format("00CharIntCoins={}", kSavings), "00UNS=Voruz", "00CUS=Voruz"};
+        StartAtTheMenu();
+        do {
+            coinsBySkinCount[Skins().UnlockedSkinsCount()] = State()["prefs"]["00CharIntCoins"];
+        } while (Skins().TryUnlockRandomSkin());
+        Start();
+        options.prefs.clear();
+    }
+
+    /// Expects the progress that a new start finds to be whole: the coins fit the skins, and the skin worn is one of
+    /// them. Gives the number of skins.
+    int ExpectWholeProgress() {
+        StartAtTheMenu();
+        const Json prefs = State()["prefs"];
+        EXPECT_EQ(prefs["00CharIntCoins"], coinsBySkinCount.at(Skins().UnlockedSkinsCount()));
+        EXPECT_THAT(prefs["00UNS"].get<std::string>(), testing::EndsWith(prefs["00CUS"].get<std::string>()));
+        return Skins().UnlockedSkinsCount();
+    }
+
+    /// Buys skins and visits every screen, then plays. Gives the number of skins owned, which should be all.
+    int ShopAndPlay() {
+        while (Skins().TryUnlockRandomSkin()) Run("wait 0");
+        for (const char* button : {"LevelsButton", "SkinsButton", "StoreButton"}) {
+            Run(fmt::format("tap {}\nwait 0.5\ntap CloseButton\nwait 0.5", button));
+        }
+        Run("tap PlayButton\nuntil health == 100\nkey down right\nwait 1");
+        return Skins().UnlockedSkinsCount();
+    }
+
+    /// Runs `play` in a process of its own, which ends with the status that it returns. An exception ends it with
+    /// 255. Gives that status.
+    int InAProcessOfItsOwn(const std::function<int()>& play) {
+        const pid_t child = fork();
+        if (child == 0) {
+            int status = 255;
+            try {
+                status = play();
+                driver.reset();
+            } catch (const std::exception& error) {
+                fmt::print(stderr, "{}\n", error.what());
+            }
+            std::_Exit(status);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::map<int, int> coinsBySkinCount;
 
     /// Buys one skin a frame in a process of its own, which is killed that long after the given purchase began.
     void KillAShopper(int purchase, int microseconds) {
@@ -52,13 +108,7 @@ protected:
 
 TEST_F(SavedProgress, AKillLeavesEachPurchaseWholeOrNotAtAll) {
     const std::vector<std::string> fresh = {fmt::format("00CharIntCoins={}", kSavings), "00UNS=Voruz", "00CUS=Voruz"};
-    options.prefs = fresh;
-    StartAtTheMenu();
-    std::map<int, int> coinsBySkinCount;
-    do {
-        coinsBySkinCount[Skins().UnlockedSkinsCount()] = State()["prefs"]["00CharIntCoins"];
-    } while (Skins().TryUnlockRandomSkin());
-    Start();
+    StartWithCoinsForAllSkins();
 
     engine::RandomSource random(1);
     int skins = 1;
@@ -81,6 +131,95 @@ TEST_F(SavedProgress, AKillLeavesEachPurchaseWholeOrNotAtAll) {
             Start();
         }
     }
+}
+
+TEST_F(SavedProgress, AFullDiskOrAReadOnlyFolderIsLoggedAndPlayGoesOn) {
+    const std::string prefsFile = dataFolder.Path() + "/prefs.db";
+    const auto fillTheDisk = [&] {
+        // Two purchases in, the saves may grow the log of the store by two more pages only.
+        StartAtTheMenu();
+        for (int bought = 0; bought < 2; ++bought) Run("wait 0.1"), Skins().TryUnlockRandomSkin();
+        Run("wait 0.1");
+        std::signal(SIGXFSZ, SIG_IGN);
+        const auto room = static_cast<rlim_t>(std::filesystem::file_size(prefsFile + "-wal") + 2 * (4096 + 24));
+        const rlimit limit{room, room};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    const auto forbidWriting = [&] {
+        for (const auto& file : std::filesystem::directory_iterator(dataFolder.Path()))
+            chmod(file.path().c_str(), 0444);
+        chmod(dataFolder.Path().c_str(), 0555);
+        if (geteuid() == 0 && setuid(65534) != 0) std::_Exit(254);  // root may write anywhere
+        StartAtTheMenu();
+    };
+    struct Hindrance {
+        std::function<void()> hinder;
+        const char* complaint;
+        int leastSkinsKept, mostSkinsKept;
+    };
+    const Hindrance hindrances[] = {{fillTheDisk, "Progress cannot be saved for now", 3, 100},
+                                    {forbidWriting, "Progress will not be saved", 1, 1}};
+    for (const auto& [hinder, complaint, leastSkinsKept, mostSkinsKept] : hindrances) {
+        SCOPED_TRACE(complaint);
+        StartWithCoinsForAllSkins();
+        Run("wait 0.1");
+        driver.reset();
+        const int status = InAProcessOfItsOwn([&, &hinder = hinder, &complaint = complaint] {
+            hinder();
+            const int owned = ShopAndPlay();
+            const std::vector<std::string> errors = log.TakeErrors();
+            const bool logged = !errors.empty() && errors.front().find(complaint) != std::string::npos;
+            for (const std::string& error : errors) fmt::print(stderr, "logged: {}\n", error);
+            return logged && owned == coinsBySkinCount.rbegin()->first ? 0 : 1;
+        });
+        EXPECT_EQ(status, 0) << "the log of that process is above";
+        chmod(dataFolder.Path().c_str(), 0700);
+        chmod(prefsFile.c_str(), 0600);
+        const int skins = ExpectWholeProgress();
+        EXPECT_GE(skins, leastSkinsKept);
+        EXPECT_LE(skins, mostSkinsKept);
+        driver.reset();
+        std::filesystem::remove_all(dataFolder.Path());
+        std::filesystem::create_directory(dataFolder.Path());
+    }
+}
+
+TEST_F(SavedProgress, ASecondCopyOfTheGamePlaysWithoutMixingItsProgressIn) {
+    StartWithCoinsForAllSkins();
+    driver.reset();
+    int atTheMenu[2], stop[2];
+    ASSERT_EQ(pipe(atTheMenu), 0);
+    ASSERT_EQ(pipe(stop), 0);
+    const pid_t first = fork();
+    if (first == 0) {
+        close(atTheMenu[0]);
+        close(stop[1]);
+        StartAtTheMenu();
+        close(atTheMenu[1]);
+        fcntl(stop[0], F_SETFL, O_NONBLOCK);
+        char nothing = 0;
+        for (int frame = 0; read(stop[0], &nothing, 1) != 0; ++frame) {
+            if (frame % 10 == 0) Skins().TryUnlockRandomSkin();
+            Run("wait 0");
+        }
+        const int skins = Skins().UnlockedSkinsCount();
+        driver.reset();
+        std::_Exit(skins);
+    }
+    close(atTheMenu[1]);
+    close(stop[0]);
+    char nothing = 0;
+    EXPECT_EQ(read(atTheMenu[0], &nothing, 1), 0);
+
+    StartAtTheMenu();
+    EXPECT_THAT(log.TakeWarnings(), testing::Contains(testing::HasSubstr("another copy of the game")));
+    EXPECT_EQ(ShopAndPlay(), coinsBySkinCount.rbegin()->first);
+    close(stop[1]);
+    int status = 0;
+    waitpid(first, &status, 0);
+    driver.reset();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(ExpectWholeProgress(), WEXITSTATUS(status));
 }
 
 TEST_F(SavedProgress, HostileValuesLeaveEveryScreenWorking) {
