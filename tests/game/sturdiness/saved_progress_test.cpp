@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -22,6 +23,14 @@ using engine::The;
 class SavedProgress : public DriverTest {
 protected:
     static constexpr int kSavings = 100'000;
+    static constexpr int kLongestFrames = 60 * 60;
+
+    /// A fork that ends with the test, should the test end first.
+    static pid_t ForkAPlayer() {
+        const pid_t child = fork();
+        if (child == 0) prctl(PR_SET_PDEATHSIG, SIGKILL);
+        return child;
+    }
 
     static SkinsManager& Skins() { return *The<engine::Scene>().Find<SkinsManager>(); }
     void StartAtTheMenu() {
@@ -63,7 +72,7 @@ protected:
     /// Runs `play` in a process of its own, which ends with the status that it returns. An exception ends it with
     /// 255. Gives that status.
     int InAProcessOfItsOwn(const std::function<int()>& play) {
-        const pid_t child = fork();
+        const pid_t child = ForkAPlayer();
         if (child == 0) {
             int status = 255;
             try {
@@ -85,7 +94,7 @@ protected:
     void KillAShopper(int purchase, int microseconds) {
         int began[2];
         ASSERT_EQ(pipe(began), 0);
-        const pid_t shopper = fork();
+        const pid_t shopper = ForkAPlayer();
         if (shopper == 0) {
             StartAtTheMenu();
             for (int bought = 0;; ++bought) {
@@ -190,7 +199,7 @@ TEST_F(SavedProgress, ASecondCopyOfTheGamePlaysWithoutMixingItsProgressIn) {
     int atTheMenu[2], stop[2];
     ASSERT_EQ(pipe(atTheMenu), 0);
     ASSERT_EQ(pipe(stop), 0);
-    const pid_t first = fork();
+    const pid_t first = ForkAPlayer();
     if (first == 0) {
         close(atTheMenu[0]);
         close(stop[1]);
@@ -198,7 +207,7 @@ TEST_F(SavedProgress, ASecondCopyOfTheGamePlaysWithoutMixingItsProgressIn) {
         close(atTheMenu[1]);
         fcntl(stop[0], F_SETFL, O_NONBLOCK);
         char nothing = 0;
-        for (int frame = 0; read(stop[0], &nothing, 1) != 0; ++frame) {
+        for (int frame = 0; read(stop[0], &nothing, 1) != 0 && frame < kLongestFrames; ++frame) {
             if (frame % 10 == 0) Skins().TryUnlockRandomSkin();
             Run("wait 0");
         }
