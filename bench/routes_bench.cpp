@@ -1,6 +1,6 @@
 // Plays every route and reports the frame's figures: what a frame costs against the solver's step, how many draw calls
 // it needs, whether the median frame allocates, and whether any art is rasterised during play. Then plays the whole
-// campaign in rounds, to show whether memory stays flat.
+// campaign in rounds, and on from level to level in one run, to show whether memory stays flat.
 
 #include <algorithm>
 
@@ -56,19 +56,40 @@ void GoOnTo(Driver& driver, const std::string& level) {
     throw std::runtime_error("the finish of a level did not lead on to " + level);
 }
 
-/// Each round plays the whole campaign in one run of the game; the figures are taken as its last level ends.
+/// Each round plays every route, each in a fresh run of the game, all in this one process. The figures are taken
+/// after each round, once its runs have ended.
 void PlayCampaignRounds(benchmark::State& state) {
-    const std::vector<std::string> levels = LevelsWithRoutes();
     for (auto _ : state) {
         for (int round = 1; round <= state.range(0); ++round) {
-            Driver driver(StartAt(levels.front()));
-            for (std::size_t i = 0; i < levels.size(); ++i) {
-                if (i > 0) GoOnTo(driver, levels[i]);
-                PlayRoute(driver, levels[i]);
+            for (const std::string& level : LevelsWithRoutes()) {
+                Driver driver(StartAt(level));
+                PlayRoute(driver, level);
             }
             state.counters[fmt::format("heap_MiB_{}", round)] = HeapInUseMiB();
             state.counters[fmt::format("rss_MiB_{}", round)] = ResidentMiB();
         }
+    }
+}
+
+/// One run of the game that goes on from each finished level to the next, as a player does, for as long as the
+/// routes lead: some expect the progress with which a level is first reached, and go astray after a different past.
+void PlayOnFromLevelToLevel(benchmark::State& state) {
+    const std::vector<std::string> levels = LevelsWithRoutes();
+    for (auto _ : state) {
+        Driver driver(StartAt(levels.front()));
+        std::size_t played = 0;
+        try {
+            for (; played < levels.size(); ++played) {
+                if (played > 0) GoOnTo(driver, levels[played]);
+                PlayRoute(driver, levels[played]);
+                if (played == 0) state.counters["heap_MiB_first"] = HeapInUseMiB();
+                state.counters["heap_MiB_last"] = HeapInUseMiB();
+                state.counters["rss_MiB_last"] = ResidentMiB();
+            }
+        } catch (const std::exception&) {
+            state.SetLabel(fmt::format("stopped at {}", levels[played]));
+        }
+        state.counters["levels"] = static_cast<double>(played);
     }
 }
 
@@ -82,6 +103,7 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("CampaignRounds", PlayCampaignRounds)->Arg(3)->Iterations(1)->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("OneRunLevelToLevel", PlayOnFromLevelToLevel)->Iterations(1)->Unit(benchmark::kSecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 }

@@ -1,6 +1,9 @@
 // What scenery that is out of sight costs: each route is played as shipped, and again with ten more copies of every
 // piece of its level's scenery placed far below the level, where the camera never goes.
 
+#include <algorithm>
+#include <limits>
+
 #include <benchmark/benchmark.h>
 
 #include "engine/assets/object_template.h"
@@ -47,11 +50,17 @@ double MeanFrameMicroseconds(const std::string& level, bool withCopies, int& cop
     return Run(driver, "stats")["frame_us"];
 }
 
+/// Each way is played several times, alternating, and its quickest run counts: on a busy machine the others wait
+/// for the processor.
 void CompareScenery(benchmark::State& state, const std::string& level) {
+    constexpr int kRuns = 3;
     for (auto _ : state) {
         int copies = 0;
-        const double plain = MeanFrameMicroseconds(level, false, copies);
-        const double tenfold = MeanFrameMicroseconds(level, true, copies);
+        double plain = std::numeric_limits<double>::max(), tenfold = plain;
+        for (int run = 0; run < kRuns; ++run) {
+            plain = std::min(plain, MeanFrameMicroseconds(level, false, copies));
+            tenfold = std::min(tenfold, MeanFrameMicroseconds(level, true, copies));
+        }
         state.counters["copies"] = copies;
         state.counters["plain_us"] = plain;
         state.counters["tenfold_us"] = tenfold;
