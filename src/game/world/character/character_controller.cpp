@@ -11,6 +11,7 @@
 #include "engine/physics/physics_material_2d.h"
 #include "engine/physics/physics_world_2d.h"
 #include "engine/physics/rigid_body_2d.h"
+#include "engine/render/world_renderer.h"
 #include "game/progress/skin_def.h"
 #include "game/world/character/damage_controller.h"
 #include "game/world/controls/control_events.h"
@@ -81,6 +82,9 @@ void CharacterController::SetCharacterState(CharacterState characterState, const
         }
         Wear(skinDef, BodyTexture(skinDef, characterState));
     }
+    // The other modes' art is rasterised now, so that a change of mode in play does not wait for it.
+    for (const CharacterMode& mode : characterModes)
+        The<WorldRenderer>().Warm(BodyTexture(skinDef, mode.CharacterState));
 }
 
 void CharacterController::OnFirstFrame() {
