@@ -57,6 +57,17 @@ int PlannedPictures() {
     return count;
 }
 
+int PlannedArt() {
+    // A plan keeps no trace of what it paints but its painter, whose type is a texture's own lambda.
+    int count = 0;
+    for (const auto& page : engine::The<engine::PictureCache>().Pages()) {
+        count += static_cast<int>(std::ranges::count_if(page.items, [](const engine::PictureCache::Item& item) {
+            return std::string_view(item.paint.target_type().name()).find("Texture") != std::string_view::npos;
+        }));
+    }
+    return count;
+}
+
 double HeapInUseMiB() {
     return static_cast<double>(mallinfo2().uordblks) / (1 << 20);
 }

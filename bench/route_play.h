@@ -15,8 +15,9 @@ void PlayRoute(Driver& driver, const std::string& level);
 /// Runs one command, and throws if it fails. Returns its answer.
 Json Run(Driver& driver, const std::string& command);
 
-/// Pictures planned so far; each is rasterised once, when first drawn.
+/// Pictures planned so far; each is rasterised once, when first drawn. Art is what textures paint, glyphs aside.
 int PlannedPictures();
+int PlannedArt();
 
 /// Bytes that the program has allocated and not yet freed, and its resident memory, in MiB.
 double HeapInUseMiB();

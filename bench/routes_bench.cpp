@@ -22,7 +22,7 @@ DriverOptions StartAt(const std::string& level) {
 void PlayOneRoute(benchmark::State& state, const std::string& level) {
     for (auto _ : state) {
         Driver driver(StartAt(level));
-        const int picturesAtStart = PlannedPictures();
+        const int picturesAtStart = PlannedPictures(), artAtStart = PlannedArt();
         PlayRoute(driver, level);
         const Json figures = Run(driver, "stats");
 
@@ -35,6 +35,7 @@ void PlayOneRoute(benchmark::State& state, const std::string& level) {
         state.counters["draw_calls"] = figures["draw_calls"].get<double>();
         state.counters["alloc_median"] = figures["allocations_median"].get<double>();
         state.counters["late_pictures"] = PlannedPictures() - picturesAtStart;
+        state.counters["late_art"] = PlannedArt() - artAtStart;
     }
 }
 
