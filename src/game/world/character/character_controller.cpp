@@ -96,6 +96,7 @@ void CharacterController::OnFirstFrame() {
         _constantForce2Ds.push_back(&segment->Object().AddComponent<ConstantForce2D>());
     }
     groundedSegmentsHits.reserve(trackSegments.size());
+    segmentGrounds.reserve(trackSegments.size());
 
     steering.Listen();
     ControlEvents::JumpButtonPressedEvent().AddListener(this, &CharacterController::OnJumpButtonPressed);
@@ -118,29 +119,32 @@ void CharacterController::OnStep() {
     for (const auto& constantForce : _constantForce2Ds) constantForce->force = drive;
 
     groundedSegmentsHits.clear();
-    for (const auto& segment : trackSegments) ApplyGroundAttraction(*segment);
+    segmentGrounds.clear();
+    for (const auto& segment : trackSegments) segmentGrounds.push_back(ApplyGroundAttraction(*segment));
 
-    for (const auto& segment : trackSegments) {
-        const Vec2 position = segment->Position();
-        if (const Collider2D* touched = physics.OverlapCircle(position, mode.segmentGroundedRadius, groundLayer)) {
-            TakeDamageFrom(touched->Object(), position);
+    // Forces move nothing before the simulation, so what each segment touched a moment ago it touches still.
+    for (std::size_t i = 0; i < trackSegments.size(); ++i) {
+        RigidBody2D& segment = *trackSegments[i];
+        if (const Collider2D* touched = segmentGrounds[i]) {
+            TakeDamageFrom(touched->Object(), segment.Position());
         } else {
-            ApplyAttractionToUngrounded(*segment);
+            ApplyAttractionToUngrounded(segment);
         }
-        CapSpeed(*segment);
+        CapSpeed(segment);
     }
 }
 
-void CharacterController::ApplyGroundAttraction(RigidBody2D& segment) {
+const Collider2D* CharacterController::ApplyGroundAttraction(RigidBody2D& segment) {
     const CharacterMode& mode = *_currentCharacterMode;
     const CastHit2D hit =
         The<PhysicsWorld2D>().CircleCast(segment.Position(), mode.segmentGroundedRadius, Vec2(0), 0, groundLayer);
-    if (!hit) return;
+    if (!hit) return nullptr;
     if (mode.groundAttractionForce > 0) {
         segment.AddForce(-hit.normal * mode.groundAttractionForce);
         segment.SetGravityScale(0);
     }
     groundedSegmentsHits.push_back(hit);
+    return hit.collider;
 }
 
 void CharacterController::ApplyAttractionToUngrounded(RigidBody2D& segment) {

@@ -71,7 +71,8 @@ private:
     void OnStep() override;
     void OnJumpButtonPressed() { PerformJump(); }
 
-    void ApplyGroundAttraction(engine::RigidBody2D& segment);
+    /// Returns what the segment touches, if anything.
+    const engine::Collider2D* ApplyGroundAttraction(engine::RigidBody2D& segment);
     void ApplyAttractionToUngrounded(engine::RigidBody2D& segment);
     void TakeDamageFrom(const engine::SceneObject& touched, engine::Vec2 position);
     void CapSpeed(engine::RigidBody2D& segment) const;
@@ -91,6 +92,8 @@ private:
     SteeringInput steering;
     std::vector<engine::Ref<engine::ConstantForce2D>> _constantForce2Ds;
     std::vector<engine::CastHit2D> groundedSegmentsHits;
+    /// In this step, what each of the track segments touches.
+    std::vector<const engine::Collider2D*> segmentGrounds;
     bool isGrounded = false;
     /// Frame time since creation, and its value at the last jump.
     double customTimer = 0;
