@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/assets/data_node.h"
 #include "engine/core/random_source.h"
 #include "engine/scene/scene.h"
 #include "game/progress/skins_manager.h"
@@ -25,10 +26,14 @@ protected:
     static constexpr int kSavings = 100'000;
     static constexpr int kLongestFrames = 60 * 60;
 
-    /// A fork that ends with the test, should the test end first.
-    static pid_t ForkAPlayer() {
+    /// A fork that ends with the test, should the test end first. Its temporary files, which a kill leaves behind, go
+    /// into a folder that the test removes.
+    pid_t ForkAPlayer() const {
         const pid_t child = fork();
-        if (child == 0) prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (child == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            setenv("TMPDIR", playersTemporaryFiles.Path().c_str(), 1);
+        }
         return child;
     }
 
@@ -89,6 +94,7 @@ protected:
     }
 
     std::map<int, int> coinsBySkinCount;
+    TemporaryFolder playersTemporaryFiles;
 
     /// Buys one skin a frame in a process of its own, which is killed that long after the given purchase began.
     void KillAShopper(int purchase, int microseconds) {
@@ -158,6 +164,7 @@ TEST_F(SavedProgress, AFullDiskOrAReadOnlyFolderIsLoggedAndPlayGoesOn) {
         for (const auto& file : std::filesystem::directory_iterator(dataFolder.Path()))
             chmod(file.path().c_str(), 0444);
         chmod(dataFolder.Path().c_str(), 0555);
+        chmod(playersTemporaryFiles.Path().c_str(), 01777);
         if (geteuid() == 0 && setuid(65534) != 0) std::_Exit(254);  // root may write anywhere
         StartAtTheMenu();
     };
@@ -256,6 +263,58 @@ TEST_F(SavedProgress, HostileValuesLeaveEveryScreenWorking) {
         }
         Run("tap PlayButton\nuntil health == 100");
         EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+    }
+}
+
+TEST_F(SavedProgress, ADamagedStoreIsReadOrSetAsideUntouchedAndPlayGoesOn) {
+    const std::string prefsFile = dataFolder.Path() + "/prefs.db";
+    options.prefs = {"00CharIntCoins=420",
+                     "00UNS=Voruz,Berry",
+                     "00CUS=Berry",
+                     "00CharIntMaxPlayedLevel=4",
+                     "00CharBoolPrologueCompleted=1",
+                     "RemoteSettingsCache={\"inter_timer\": 20}"};
+    StartAtTheMenu();
+    driver.reset();
+    options.prefs.clear();
+    const std::string sound = engine::ReadTextFile(prefsFile);
+
+    engine::RandomSource random(SoakSetting("VORUZ_DAMAGE_SEED", 1));
+    const auto anywhere = [&] { return random.Range(0, static_cast<int>(sound.size())); };
+    for (int round = SoakSetting("VORUZ_DAMAGED_STORES", 12); round > 0 && !HasFailure(); --round) {
+        std::string damaged = sound;
+        switch (random.Range(0, 4)) {
+            case 0:
+                damaged.resize(anywhere());
+                break;
+            case 1:
+                damaged.replace(anywhere() / 4096 * 4096, 4096, 4096, '\0');
+                break;
+            case 2:
+                damaged += std::string(random.Range(1, 5000), '\x5a');
+                break;
+            default:
+                for (int bytes = random.Range(1, 9); bytes > 0; --bytes) {
+                    damaged[anywhere()] = static_cast<char>(random.Range(0, 256));
+                }
+        }
+        damaged.resize(std::min(damaged.size(), sound.size() + 5000));
+        std::filesystem::remove_all(dataFolder.Path());
+        dataFolder.Write("prefs.db", damaged);
+
+        StartAtTheMenu();
+        for (const char* button : {"LevelsButton", "SkinsButton", "StoreButton"}) {
+            Run(fmt::format("tap {}\nwait 0.5\ntap CloseButton\nwait 0.5", button));
+        }
+        Run("tap PlayButton\nuntil health == 100");
+        driver.reset();
+        const std::vector<std::string> errors = log.TakeErrors();
+        if (std::filesystem::exists(prefsFile + ".damaged")) {
+            EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("damaged")));
+            EXPECT_TRUE(engine::ReadTextFile(prefsFile + ".damaged") == damaged) << "the damaged store was changed";
+        } else {
+            EXPECT_THAT(errors, testing::IsEmpty());
+        }
     }
 }
 
