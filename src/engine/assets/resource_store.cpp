@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
 
 #include "engine/assets/object_reader.h"
 #include "engine/assets/type_registry.h"
@@ -90,17 +89,6 @@ std::string ResourceStore::FindFile(const std::string& path, std::string_view ex
         if (fs::is_regular_file(folder / relative, unreadable)) return (folder / relative).string();
     }
     return {};
-}
-
-std::vector<std::string> ResourceStore::AllPaths() const {
-    std::set<std::string> paths;
-    for (const std::string& folder : folders) {
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-            if (!entry.is_regular_file()) continue;
-            paths.insert(entry.path().lexically_relative(folder).replace_extension().generic_string());
-        }
-    }
-    return {paths.begin(), paths.end()};
 }
 
 }  // namespace engine

@@ -34,8 +34,6 @@ public:
 
     /// The file behind a path with the given extension, or an empty text. A path cannot leave the asset folders.
     std::string FindFile(const std::string& path, std::string_view extension) const;
-    /// Every resource path, sorted.
-    std::vector<std::string> AllPaths() const;
 
 private:
     std::shared_ptr<Asset> Find(const std::string& path, AssetType type, const DataNode* reference);

@@ -98,18 +98,10 @@ struct Font::Face {
 
 Font::Font() {
     const std::string& file = The<ProjectSettings>().font.path;
-    face = std::make_shared<Face>(OpenFont(file), OpenFont(file));
+    face = std::make_shared<Face>(Face{.measuring = OpenFont(file), .painting = OpenFont(file)});
 }
 
 Font::~Font() = default;
-
-float Font::Ascent() const {
-    return Ems(TTF_FontAscent(face->measuring.get()));
-}
-
-float Font::Descent() const {
-    return -Ems(TTF_FontDescent(face->measuring.get()));
-}
 
 float Font::LineHeight() const {
     return Ems(TTF_FontLineSkip(face->measuring.get()));

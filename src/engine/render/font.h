@@ -21,9 +21,6 @@ public:
     Font();
     ~Font();
 
-    /// Above and below the baseline; both positive.
-    float Ascent() const;
-    float Descent() const;
     float LineHeight() const;
     float CapHeight() const;
     float Advance(char32_t character) const;

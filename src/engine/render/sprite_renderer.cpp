@@ -30,12 +30,6 @@ void SpriteRenderer::SetSize(Vec2 newSize) {
     BoundsChanged();
 }
 
-void SpriteRenderer::SetFlip(bool x, bool y) {
-    flipX = x;
-    flipY = y;
-    BoundsChanged();
-}
-
 Rect SpriteRenderer::LocalRect() const {
     if (!sprite) return {};
     return {-sprite->Pivot() * Size(), (1.0f - sprite->Pivot()) * Size()};

@@ -18,7 +18,6 @@ public:
     /// In its object's units; the sprite's own unless it is sliced or tiled.
     Vec2 Size() const;
     void SetSize(Vec2 newSize);
-    void SetFlip(bool x, bool y);
 
     Color color;
 
