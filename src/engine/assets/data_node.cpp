@@ -1,22 +1,14 @@
 #include "engine/assets/data_node.h"
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include <fmt/core.h>
 
+#include "engine/core/parse_number.h"
+
 namespace engine {
-namespace {
-
-template <class Number>
-bool ParseNumber(const std::string& text, Number& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
-}  // namespace
 
 DataError::DataError(std::string_view file, int line, std::string_view message)
     : std::runtime_error(fmt::format("{}:{}: {}", file, line, message)) {}
@@ -64,15 +56,15 @@ bool DataNode::Bool() const {
 }
 
 int DataNode::Int() const {
-    int value = 0;
-    if (!ParseNumber(text, value)) FailExpecting("a whole number");
-    return value;
+    const std::optional<int> value = ParseNumber<int>(text);
+    if (!value) FailExpecting("a whole number");
+    return *value;
 }
 
 float DataNode::Float() const {
-    float value = 0;
-    if (!ParseNumber(text, value) || !std::isfinite(value)) FailExpecting("a number");
-    return value;
+    const std::optional<float> value = ParseNumber<float>(text);
+    if (!value || !std::isfinite(*value)) FailExpecting("a number");
+    return *value;
 }
 
 const std::vector<DataNode>& DataNode::Items() const {

@@ -1,10 +1,11 @@
 #include "engine/core/color.h"
 
-#include <charconv>
+#include <cmath>
 
 #include <fmt/core.h>
 
 #include "engine/core/math.h"
+#include "engine/core/parse_number.h"
 
 namespace engine {
 
@@ -19,16 +20,15 @@ std::optional<Color> Color::Parse(std::string_view text) {
     if (text.starts_with('#')) text.remove_prefix(1);
     if (text.size() != 6 && text.size() != 8) return {};
 
-    std::uint32_t bits = 0;
-    const char* end = text.data() + text.size();
-    if (std::from_chars(text.data(), end, bits, 16).ptr != end) return {};
-    if (text.size() == 6) bits = bits << 8 | 0xff;
+    const std::optional<std::uint32_t> parsed = ParseNumber<std::uint32_t>(text, 16);
+    if (!parsed) return {};
+    const std::uint32_t bits = text.size() == 6 ? *parsed << 8 | 0xff : *parsed;
     const auto channel = [bits](int shift) { return static_cast<float>(bits >> shift & 0xff) / 255; };
     return Color{channel(24), channel(16), channel(8), channel(0)};
 }
 
 std::array<std::uint8_t, 4> Color::Bytes() const {
-    const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+    const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)); };
     return {byte(r), byte(g), byte(b), byte(a)};
 }
 

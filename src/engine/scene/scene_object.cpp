@@ -133,4 +133,8 @@ void SceneObject::Notify(void (SceneComponent::*hook)()) {
     for (std::size_t i = 0; i < components.size(); ++i) scene->Call(*components[i], hook);
 }
 
+int Depth(const SceneObject* object) {
+    return object ? 1 + Depth(object->Parent()) : 0;
+}
+
 }  // namespace engine

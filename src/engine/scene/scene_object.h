@@ -195,4 +195,7 @@ private:
     bool hasMoveWatchers = false;
 };
 
+/// How many objects there are from `object` up to its root, both counted; 0 for none.
+int Depth(const SceneObject* object);
+
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/ui/rich_text.h"
 
 #include <bit>
-#include <charconv>
 
+#include "engine/core/parse_number.h"
 #include "engine/render/sprite_atlas.h"
 
 namespace engine {
@@ -34,13 +34,6 @@ bool TakePrefix(std::string_view& text, std::string_view prefix) {
 std::string_view Unquoted(std::string_view value) {
     const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
     return quoted ? value.substr(1, value.size() - 2) : value;
-}
-
-template <class Number, class... Options>
-std::optional<Number> ParseNumber(std::string_view text, Options... options) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, options...);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
 }
 
 template <class V>

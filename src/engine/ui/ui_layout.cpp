@@ -12,10 +12,6 @@ namespace {
 /// Layouts that keep upsetting each other are left for the next frame after this many rebuilds.
 constexpr int kMaxRebuilds = 1000;
 
-int Depth(const SceneObject* object) {
-    return object ? 1 + Depth(object->Parent()) : 0;
-}
-
 void Measure(const SceneObject& object, int axis) {
     UiLayoutBase* group = EnabledOn<UiLayoutBase>(&object);
     if (!group) return;

@@ -18,10 +18,6 @@ namespace {
 constexpr int kVelocityIterations = 12;
 constexpr int kPositionIterations = 3;
 
-int Depth(const SceneObject* object) {
-    return object ? 1 + Depth(object->Parent()) : 0;
-}
-
 template <class T>
 void Erase(std::vector<std::unique_ptr<T>>& owners, const T* item) {
     owners.erase(std::ranges::find(owners, item, &std::unique_ptr<T>::get));

@@ -1,6 +1,8 @@
 #include "engine/render/internal/sdl_backend.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "engine/assets/project_settings.h"
 #include "engine/core/log_sink.h"
@@ -49,8 +51,8 @@ void Paint(SDL_Texture* texture, const PictureCache::Item& item) {
 }
 
 SDL_Color ToSdl(Color color) {
-    const auto byte = [](float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+    const std::array<std::uint8_t, 4> bytes = color.Bytes();
+    return {bytes[0], bytes[1], bytes[2], bytes[3]};
 }
 
 bool IsSoftware(SDL_Renderer* renderer) {
