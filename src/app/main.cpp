@@ -22,9 +22,7 @@ std::string DefaultDataFolder() {
     return {};
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     engine::EngineConfig config = AppConfig();
     engine::WindowOptions window{"Voruz"};
     std::pair size(config.screenWidth, config.screenHeight);
@@ -43,9 +41,15 @@ int main(int argc, char** argv) {
     std::tie(config.screenWidth, config.screenHeight) = size;
     config.seed = std::random_device()();
     config.utcAtStart = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    engine::RunInWindow(config, window);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
     try {
-        engine::RunInWindow(config, window);
-        return EXIT_SUCCESS;
+        return Run(argc, argv);
     } catch (const std::exception& error) {
         engine::LogSink::Error("{}", error.what());
         return EXIT_FAILURE;

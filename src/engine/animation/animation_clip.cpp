@@ -14,7 +14,7 @@ V ReadOver(const DataNode& node, V value) {
 
 ClipProperty ReadProperty(const DataNode& entry) {
     static constexpr std::string_view kKeys[] = {"move", "turn", "scale", "color", "alpha", "active"};
-    const auto key = std::ranges::find(kKeys, entry.Key());
+    const auto* const key = std::ranges::find(kKeys, entry.Key());
     if (key == std::end(kKeys)) {
         entry.Fail("a clip cannot change '" + entry.Key() + "'; it has move, turn, scale, color, alpha, active, ease");
     }

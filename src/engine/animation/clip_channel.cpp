@@ -17,8 +17,8 @@ SceneComponent* FindTinted(const SceneObject& object, ClipProperty property) {
 }
 
 Color TintOf(const SceneComponent& tinted) {
-    if (auto* sprite = dynamic_cast<const SpriteRenderer*>(&tinted)) return sprite->color;
-    if (auto* graphic = dynamic_cast<const UiGraphic*>(&tinted)) return graphic->GetColor();
+    if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&tinted)) return sprite->color;
+    if (const auto* graphic = dynamic_cast<const UiGraphic*>(&tinted)) return graphic->GetColor();
     return Color().WithAlpha(dynamic_cast<const UiAlphaGroup&>(tinted).Alpha());
 }
 

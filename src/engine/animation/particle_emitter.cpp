@@ -131,7 +131,8 @@ void ParticleEmitter::Draw(DrawList& list, const WorldView& view) {
     // An endless stream has always been running, so scenery does not start out bare.
     const double firstBirth = duration ? std::max(time - life.most, 0.0) : time - life.most;
     const double lastBirth = duration ? std::min<double>(time, *duration) : time;
-    for (auto i = static_cast<std::int64_t>(std::ceil(firstBirth * rate)); i <= lastBirth * rate; ++i) {
+    for (auto i = static_cast<std::int64_t>(std::ceil(firstBirth * rate)); static_cast<double>(i) <= lastBirth * rate;
+         ++i) {
         DrawParticle(list, brush, i, static_cast<float>(time - static_cast<double>(i) / rate));
     }
 }
@@ -143,7 +144,9 @@ void ParticleEmitter::DrawParticle(DrawList& list, const Brush& brush, std::int6
 
     const Vec2 origin = (Vec2{dice.Roll(), dice.Roll()} - 0.5f) * area;
     // Each of a burst has a slice of the arc to itself, so that they do not clump.
-    const float side = number < kFirstOfBurst ? dice.Roll() : (number - kFirstOfBurst + dice.Roll()) / burst;
+    const float side = number < kFirstOfBurst
+                           ? dice.Roll()
+                           : (static_cast<float>(number - kFirstOfBurst) + dice.Roll()) / static_cast<float>(burst);
     const float heading = direction + (side - 0.5f) * arc;
     const Vec2 velocity = Rotated({speed.At(dice.Roll()), 0}, heading);
     const Vec2 pull(0, -gravity);
@@ -159,7 +162,8 @@ void ParticleEmitter::DrawParticle(DrawList& list, const Brush& brush, std::int6
     }
     const float scale = size.At(dice.Roll()) * growth.At(spent, Ease::OutQuad) / sprite->Size().x;
     const Vec2 position = origin + velocity * flight.bySpeed + pull * flight.byAcceleration;
-    const Color color = colors.empty() ? Color() : colors[static_cast<std::size_t>(dice.Roll() * colors.size())];
+    const Color color =
+        colors.empty() ? Color() : colors[static_cast<std::size_t>(dice.Roll() * static_cast<float>(colors.size()))];
 
     Brush own = brush;
     own.toScreen = brush.toScreen * Affine::From({position, 0}, Rotation::AboutZ(angle), Vec3(scale));

@@ -119,7 +119,8 @@ private:
     void ApplyShorthand(const DataNode& entry, SceneObject& object) {
         const std::size_t before = assignments.size();
         for (const auto& component : object.Components()) {
-            const TypeInfo* type = The<TypeRegistry>().Find(typeid(*component));
+            const SceneComponent& existing = *component;
+            const TypeInfo* type = The<TypeRegistry>().Find(typeid(existing));
             if (!type->fields.Find(entry.Key())) continue;
             assignments.push_back({&entry, type, component.get()});
             touched.push_back(assignments.back());

@@ -25,7 +25,8 @@ std::unique_ptr<SceneObject> CloneStructure(const SceneObject& original, CloneMa
     map.Add(original, *copy);
 
     for (const auto& component : original.Components()) {
-        const TypeInfo* type = The<TypeRegistry>().Find(typeid(*component));
+        const SceneComponent& authored = *component;
+        const TypeInfo* type = The<TypeRegistry>().Find(typeid(authored));
         if (!type) continue;
         SceneComponent& twin = copy->AddComponent(type->makeComponent());
         twin.SetEnabled(component->IsEnabled());

@@ -18,7 +18,8 @@ DataNode Value(const V& value) {
 std::vector<const TypeInfo*> ComponentTypes(const SceneObject& object) {
     std::vector<const TypeInfo*> types;
     for (const auto& component : object.Components()) {
-        const TypeInfo* type = The<TypeRegistry>().Find(typeid(*component));
+        const SceneComponent& written = *component;
+        const TypeInfo* type = The<TypeRegistry>().Find(typeid(written));
         if (type && std::ranges::find(types, type) == types.end()) types.push_back(type);
     }
     return types;

@@ -58,7 +58,7 @@ std::string NameOf(const SceneObject& object, const DataScope& scope) {
     std::string path = object.name;
     for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
         if (Resolve(path, scope) == Objects{&object}) return path;
-        path = (above == scope.root ? "" : above->name) + "/" + path;
+        path = fmt::format("{}/{}", above == scope.root ? "" : above->name, path);
         if (above == scope.root) break;
     }
     if (Resolve(path, scope) == Objects{&object}) return path;
@@ -154,9 +154,9 @@ DataNode WriteAuthoredCalls(const std::vector<AuthoredCall>& calls, const DataSc
     for (const AuthoredCall& call : calls) {
         if (!call.target) continue;
         const auto* component = dynamic_cast<const SceneComponent*>(call.target.Get());
-        const std::string target = component
-                                       ? NameOf(component->Object(), scope) + "." + ShortTypeName(typeid(*component))
-                                       : NameOf(static_cast<const SceneObject&>(*call.target), scope);
+        const std::string target =
+            component ? fmt::format("{}.{}", NameOf(component->Object(), scope), ShortTypeName(typeid(*component)))
+                      : NameOf(static_cast<const SceneObject&>(*call.target), scope);
         const std::string argument = call.argument.empty() ? "" : "(" + call.argument + ")";
         list.Append(DataNode::Scalar(target + "." + call.action + argument));
     }
@@ -165,8 +165,8 @@ DataNode WriteAuthoredCalls(const std::vector<AuthoredCall>& calls, const DataSc
 
 std::shared_ptr<Asset> ReadAssetReference(const DataNode& node, AssetType type) {
     if (node.IsNull()) return nullptr;
-    const std::shared_ptr<Asset> asset = node.IsMap() ? ReadDataAsset(node, The<TypeRegistry>().Find(*type.type))
-                                                      : The<ResourceStore>().LoadReferenced(node, type);
+    std::shared_ptr<Asset> asset = node.IsMap() ? ReadDataAsset(node, The<TypeRegistry>().Find(*type.type))
+                                                : The<ResourceStore>().LoadReferenced(node, type);
     if (!type.matches(asset.get())) node.Fail(fmt::format("expected a {}", ShortTypeName(*type.type)));
     return asset;
 }

@@ -65,7 +65,7 @@ public:
 
     std::vector<AuthoredCall> AuthoredCalls() const { return state ? state->authored : std::vector<AuthoredCall>(); }
     /// For loading and cloning; not to be called during a raise.
-    void SetAuthoredCalls(std::vector<AuthoredCall> calls) {
+    void SetAuthoredCalls(std::vector<AuthoredCall> calls) {  // NOLINT(performance-unnecessary-value-param): moved in
         if (state || !calls.empty()) Lists().authored = std::move(calls);
     }
 

@@ -18,7 +18,7 @@ public:
 
 private:
     struct Press {
-        PointerId pointer;
+        PointerId pointer{};
         Ref<SceneObject> object;
     };
 

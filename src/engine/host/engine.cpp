@@ -44,7 +44,7 @@ Engine::Engine(const EngineConfig& config) {
     Runtime::Provide(std::make_shared<Clock>(config.utcAtStart));
     Runtime::Provide(std::make_shared<RandomSource>(config.seed));
     Runtime::Provide(std::make_shared<TaskScheduler>());
-    Runtime::Provide(std::make_shared<Screen>(config.screenWidth, config.screenHeight));
+    Runtime::Provide(std::make_shared<Screen>(Screen{.width = config.screenWidth, .height = config.screenHeight}));
     Runtime::Provide(std::make_shared<PrefsStore>(config.dataFolder));
 
     RegisterEngineTypes(The<TypeRegistry>());

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include <time.h>
+#include <time.h>  // NOLINT(modernize-deprecated-headers): for the POSIX clock_gettime
 #include <unistd.h>
 
 #include "engine/assets/scene_loader.h"

@@ -76,7 +76,7 @@ void Collider2D::DrawOutlines(EditorOutlines& outlines) const {
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const Vec2 arriving = Normalized(corners[i] - corners[(i + corners.size() - 1) % corners.size()]);
         for (int step = kArcSteps; step >= 0; --step) {
-            rounded.push_back(corners[i] + Rotated(arriving * radius, -90.0f * step / kArcSteps));
+            rounded.push_back(corners[i] + Rotated(arriving * radius, -90.0f * static_cast<float>(step) / kArcSteps));
         }
     }
     outlines.Polygon(std::move(rounded), color);

@@ -34,8 +34,8 @@ public:
 
     /// One draw call. Triangles join an earlier one when nothing drawn since lies in their way.
     struct Batch {
-        int page;
-        Shader shader;
+        int page = 0;
+        Shader shader{};
         Rect clip;
         Rect covered;
     };

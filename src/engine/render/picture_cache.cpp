@@ -33,7 +33,7 @@ std::optional<glm::ivec2> TakePlace(PictureCache::Page& page, int width, int hei
     const int free = page.shelves.empty() ? 0 : page.shelves.back().y + page.shelves.back().height;
     const int shelfHeight = (height + 7) / 8 * 8;
     if ((!best || best->height > shelfHeight * 3 / 2) && free + shelfHeight <= page.height) {
-        best = &page.shelves.emplace_back(free, shelfHeight, 0);
+        best = &page.shelves.emplace_back(PictureCache::Shelf{free, shelfHeight, 0});
     }
     if (!best) return std::nullopt;
     return glm::ivec2(std::exchange(best->used, best->used + width), best->y);
@@ -87,7 +87,7 @@ Picture PictureCache::Add(int width, int height, Painter paint) {
 
 Picture PictureCache::AddAlone(int width, int height, Painter paint) {
     pages.push_back({.width = width + 2 * kGutter, .height = height + 2 * kGutter, .shared = false, .wanted = false});
-    const Picture picture = Put(static_cast<int>(pages.size()) - 1, 0, 0, width, height, std::move(paint));
+    Picture picture = Put(static_cast<int>(pages.size()) - 1, 0, 0, width, height, std::move(paint));
     MarkUsed(picture);
     return picture;
 }

@@ -10,7 +10,7 @@ struct WorldView {
     Rect visible;
     Affine worldToScreen;
     /// Screen pixels to a world unit.
-    float pixelsPerUnit;
+    float pixelsPerUnit = 1;
 };
 
 /// One of the project settings' sorting layers, authored by name.

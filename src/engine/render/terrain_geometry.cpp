@@ -223,7 +223,7 @@ TerrainCap BuildTerrainCap(std::span<const Vec2> polygon, const Rect& strip, con
     const auto facesUp = [level = std::cos(Radians(steepest))](const Edge& edge) {
         return edge.Direction().x >= level;
     };
-    std::ranges::rotate(edges, std::ranges::find_if_not(edges, facesUp));
+    std::rotate(edges.begin(), std::find_if_not(edges.begin(), edges.end(), facesUp), edges.end());
 
     LayerBuilder strips, ends;
     for (auto first = edges.begin(); (first = std::find_if(first, edges.end(), facesUp)) != edges.end();) {

@@ -33,7 +33,7 @@ public:
 
 private:
     struct Rasterisation {
-        float scale;
+        float scale = 1;
         Picture picture;
     };
 

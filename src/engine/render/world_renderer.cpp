@@ -38,7 +38,7 @@ void WorldRenderer::Draw(DrawList& list) {
     for (const Visible& entry : visible) entry.renderer->Draw(list, view);
 }
 
-void WorldRenderer::Warm(std::shared_ptr<Texture> texture, float scale) {
+void WorldRenderer::Warm(const std::shared_ptr<Texture>& texture, float scale) {
     if (texture) warmRequests.push_back({texture, scale / texture->PixelsPerUnit()});
 }
 

@@ -17,7 +17,7 @@ public:
 
     /// Has art that code will swap in later rasterised with the next frame, at its own size in the world times
     /// `scale`. Art that renderers hold when they enter the scene needs no such call. None is ignored.
-    void Warm(std::shared_ptr<Texture> texture, float scale = 1);
+    void Warm(const std::shared_ptr<Texture>& texture, float scale = 1);
     void Warm(const std::shared_ptr<Sprite>& sprite, float scale = 1);
 
 private:

@@ -45,7 +45,7 @@ public:
 private:
     /// Holds one loaded ad, or none.
     struct Stock {
-        FullScreenAdKind kind;
+        FullScreenAdKind kind{};
         FullScreenAdEvents& events;
         TemplateOf<HouseAd> ad{};
     };

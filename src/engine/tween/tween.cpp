@@ -20,7 +20,7 @@ void TweenHandle::Kill() const {
 
 Tween::Tween(const Tracked& tweened, float seconds, std::function<Setter()> makeSetter)
     : Tween(tweened.Life(), seconds) {
-    begin = std::move(makeSetter);
+    begin = std::move(makeSetter);  // NOLINT(cppcoreguidelines-prefer-member-initializer): the constructor delegates
 }
 
 Tween::Tween(LifeToken tweened, float seconds) : target(std::move(tweened)), duration(std::max(seconds, 0.0f)) {}

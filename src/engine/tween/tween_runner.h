@@ -11,7 +11,7 @@ struct RunningTween {
     void Advance(float seconds);
 
     Tween tween;
-    TweenClock clock;
+    TweenClock clock{};
     double time = 0;
     bool killed = false;
 };

@@ -51,7 +51,8 @@ TextBlock::TextBlock(std::span<const StyledCharacter> text, float maxWidth, floa
 void TextBlock::AddLine(std::span<const StyledCharacter> text, std::size_t begin, std::size_t end, bool wrapped) {
     std::size_t inked = end;
     while (wrapped && inked > begin && text[inked - 1].code == ' ') --inked;
-    const float width = std::accumulate(advances.begin() + begin, advances.begin() + inked, 0.0f);
+    const float width = std::accumulate(advances.begin() + static_cast<std::ptrdiff_t>(begin),
+                                        advances.begin() + static_cast<std::ptrdiff_t>(inked), 0.0f);
     const auto line = text.subspan(begin, end - begin);
     const float scale = line.empty() ? 1 : std::ranges::max(line, {}, &StyledCharacter::scale).scale;
 

@@ -48,9 +48,9 @@ protected:
         /// From its own space, with the tint and the alpha of its groups.
         Brush brush;
         /// Pixels to a unit, for choosing pictures. It stays the same while a tween swells or shrinks the object.
-        float detail;
+        float detail = 1;
         /// Whether what was kept from the last painting is out of date.
-        bool dirty;
+        bool dirty = true;
     };
 
     /// The base's draws the mesh.

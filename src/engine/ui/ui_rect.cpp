@@ -34,7 +34,8 @@ UiAnchor AnchorOf(AnchorPreset preset) {
     const int index = static_cast<int>(preset);
     const float across = static_cast<float>(index % 3) / 2;
     if (preset < AnchorPreset::TopEdge) {
-        const Vec2 point(across, 1 - static_cast<float>(index / 3) / 2);
+        const int row = index / 3;
+        const Vec2 point(across, 1 - static_cast<float>(row) / 2);
         return {point, point};
     }
     if (preset < AnchorPreset::LeftEdge) return {{0, 1 - across}, {1, 1 - across}};

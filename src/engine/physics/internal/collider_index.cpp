@@ -71,10 +71,11 @@ std::span<CastHit2D> ColliderIndex::All(const Cast& cast, std::span<CastHit2D> h
         if (&collider == cast.ignored || !cast.layers.Contains(collider.Object().layer)) return;
         const std::optional<CastHit2D> hit = Test(cast, direction, reach, collider);
         if (!hit) return;
-        const auto place = std::upper_bound(hits.begin(), hits.begin() + count, *hit, before);
+        const auto place =
+            std::upper_bound(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(count), *hit, before);
         if (place == hits.end()) return;
         count = std::min(count + 1, hits.size());
-        std::shift_right(place, hits.begin() + count, 1);
+        std::shift_right(place, hits.begin() + static_cast<std::ptrdiff_t>(count), 1);
         *place = *hit;
     });
     for (CastHit2D& hit : hits.first(count)) hit.distance = std::max(hit.distance, 0.0f);

@@ -11,7 +11,8 @@
 namespace engine {
 
 JointLink& JointLink::Of(b2Joint& joint) {
-    return *reinterpret_cast<JointLink*>(joint.GetUserData().pointer);
+    // Box2D keeps user data as an integer.
+    return *reinterpret_cast<JointLink*>(joint.GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
 }
 
 void JointLink::Fasten(b2Body& ground) {

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 /// For a triangle's doubled area times its texture's longer side. SDL holds four times as much in an int.
-constexpr float kLargestProduct = 1 << 28;
+constexpr float kLargestProduct = static_cast<float>(1 << 28);
 /// Splitting stops here, so that a triangle of absurd size is dropped instead of taking for ever.
 constexpr int kMostSplits = 6;
 
