@@ -25,7 +25,8 @@ void View(engine::Engine& editor, const std::string& path, const std::string& fi
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Outside the try, only building the options can throw, and that is a fault of this file.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     CLI::App app("Checks, changes and shows the authored data of Voruz. Paths are resource paths: Pieces/Coin.");
     app.require_subcommand(1)->fallthrough()->failure_message(CLI::FailureMessage::help);
     std::string extraFolder, path, type, command;

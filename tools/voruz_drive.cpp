@@ -24,7 +24,8 @@ int Drive(const DriverOptions& options, const std::string& script) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Outside the try, only building the options can throw, and that is a fault of this file.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     DriverOptions options;
     std::pair size(options.screenWidth, options.screenHeight);
     std::string script;

@@ -23,9 +23,11 @@ float getSurround(Vec2 o1, Vec2 between, Vec2 o2) {
 /// Prefers a vertex that is not on the walk yet, then the one numbered most like the last few.
 int PickNext(const std::vector<int>& candidates, const std::vector<int>& walk) {
     const int recent = std::min(static_cast<int>(walk.size()), 4);
-    const float mean = recent == 0 ? 0 : std::accumulate(walk.end() - recent, walk.end(), 0.0f) / recent;
-    return std::ranges::min(candidates, {},
-                            [&](int vertex) { return std::pair(Contains(walk, vertex), std::abs(vertex - mean)); });
+    const float mean =
+        recent == 0 ? 0 : std::accumulate(walk.end() - recent, walk.end(), 0.0f) / static_cast<float>(recent);
+    return std::ranges::min(candidates, {}, [&](int vertex) {
+        return std::pair(Contains(walk, vertex), std::abs(static_cast<float>(vertex) - mean));
+    });
 }
 
 }  // namespace

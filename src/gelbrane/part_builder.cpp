@@ -98,7 +98,7 @@ void PartBuilder::CreateSegment(int position) {
     const Affine& toWorld = body.scaler->LocalToWorld();
     const Vec2 right = toWorld.Vector(Vec2(1, 0));
     const Vec2 along = Direction(vertex, next);
-    part.SetLocalRotation(Rotation::AboutZ(AngleBetween(right, along) * (Cross(right, along) < 0 ? -1 : 1)));
+    part.SetLocalRotation(Rotation::AboutZ(AngleBetween(right, along) * (Cross(right, along) < 0 ? -1.0f : 1.0f)));
 
     const float length = glm::distance(Vec2(body.vertices[vertex]), Vec2(body.vertices[next]));
     const float rounding = body.squarEdgeRad();

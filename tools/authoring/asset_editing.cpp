@@ -81,7 +81,7 @@ std::string RunAuthoringCommand(Engine& editor, const std::string& templatePath,
     if (!log.Errors().empty())
         throw std::runtime_error(fmt::format("{}\nNothing was saved.", fmt::join(log.Errors(), "\n")));
 
-    const std::string file = The<ResourceStore>().FindFile(templatePath, ".yaml");
+    std::string file = The<ResourceStore>().FindFile(templatePath, ".yaml");
     const std::string yaml = LeadingComments(ReadTextFile(file)) + WriteObjectTree(*root).ToYaml();
     ReadObjectTree(DataNode::Parse(yaml, file + " (as changed, and not saved)"), root->name);  // it must load again
     ReplaceFile(file, yaml);

@@ -67,7 +67,7 @@ Rect WholeArea(const SceneObject& root, const EditorOutlines& outlines) {
 /// Sizes the screen and aims the camera, so that the area fills all of the picture but the rulers.
 Projection Frame(const Rect& area, int longestSide, SceneCamera& camera) {
     const Vec2 fitting = (static_cast<float>(longestSide) - kRulers) / area.Size();
-    const Projection projection{area, std::min({fitting.x, fitting.y, kMostPixelsPerUnit})};
+    Projection projection{area, std::min({fitting.x, fitting.y, kMostPixelsPerUnit})};
     const Vec2 pixels = glm::round(projection.ToPixels(area.max));
     The<Screen>().width = static_cast<int>(pixels.x);
     The<Screen>().height = static_cast<int>(pixels.y);

@@ -59,7 +59,7 @@ int Arguments::Integer(std::string_view what, int least, int most) {
 
 int Arguments::Choice(std::string_view what, std::initializer_list<std::string_view> choices) {
     const std::string word = Word(what);
-    const auto choice = std::ranges::find(choices, word);
+    const auto* const choice = std::ranges::find(choices, word);
     if (choice != choices.end()) return static_cast<int>(choice - choices.begin());
     throw UsageError(fmt::format("{} must be one of {}, not '{}'", what, fmt::join(choices, " "), word));
 }

@@ -38,7 +38,7 @@ void FrameStats::Measure(Engine& engine) {
 }
 
 Json FrameStats::Take() {
-    const double frames = std::max<double>(microseconds.size(), 1);
+    const double frames = std::max(static_cast<double>(microseconds.size()), 1.0);
     Json figures = {{"frames", microseconds.size()},
                     {"frame_us", Rounded(std::reduce(microseconds.begin(), microseconds.end()) / frames)},
                     {"frame_p99_us", Rounded(Percentile(microseconds, 99))},

@@ -59,7 +59,7 @@ void AdManager::ShowRewardedAd() {
 bool AdManager::ShowRewardedAdFor(engine::Delegate<> grant) {
     if (!IsRewardedReady()) return false;
     OnRewardedAdReceivedReward.RemoveAllListeners();
-    OnRewardedAdReceivedReward.AddListener(this, [this, grant] {
+    OnRewardedAdReceivedReward.AddListener(this, [this, grant = std::move(grant)] {
         OnRewardedAdReceivedReward.RemoveAllListeners();
         grant();
     });
@@ -105,7 +105,7 @@ void AdManager::Initialize() {
 
 void AdManager::SubscribeToSdk() {
     const auto keepLoaded = [this](engine::FullScreenAdEvents& ad, int& retryAttempt, std::string_view loadName,
-                                   engine::Delegate<> load) {
+                                   const engine::Delegate<>& load) {
         ad.loaded.AddListener(this, [&retryAttempt] { retryAttempt = 0; });
         ad.loadFailed.AddListener(
             this, [this, &retryAttempt, loadName, load] { CallAfter(loadName, RetryDelay(++retryAttempt), load); });

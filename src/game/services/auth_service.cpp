@@ -5,10 +5,11 @@
 using engine::The;
 
 void AuthService::Authenticate(engine::Delegate<> onSignedIn, engine::Completion onFinished) {
-    The<engine::ServicesRuntime>().Initialize([onSignedIn, onFinished](std::exception_ptr error) {
-        if (error) return onFinished(error);
-        The<AuthService>().SignIn(onSignedIn, onFinished);
-    });
+    The<engine::ServicesRuntime>().Initialize(
+        [onSignedIn = std::move(onSignedIn), onFinished = std::move(onFinished)](const std::exception_ptr& error) {
+            if (error) return onFinished(error);
+            The<AuthService>().SignIn(onSignedIn, onFinished);
+        });
 }
 
 void AuthService::SignIn(engine::Delegate<> onSignedIn, engine::Completion onFinished) {

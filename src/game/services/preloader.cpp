@@ -25,7 +25,7 @@ void Preloader::FetchRemoteConfig() {
     if (!provider) return ReportFailedFetch();
 
     provider->OnDataReady.AddListener([](RemoteConfigProvider::RemoteData) { OnFetchedRemoteData(); });
-    provider->FetchConfigs([](std::exception_ptr error) {
+    provider->FetchConfigs([](const std::exception_ptr& error) {
         if (error) ReportFailedFetch();
     });
 }

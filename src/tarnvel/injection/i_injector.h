@@ -18,9 +18,8 @@ struct MappedObject {
     template <class T>
     MappedObject(T* borrowed) : object(dynamic_cast<engine::Tracked*>(borrowed)) {}
     template <class T>
-    MappedObject(std::shared_ptr<T> owned) : MappedObject(owned.get()) {
-        owner = std::move(owned);
-    }
+    MappedObject(std::shared_ptr<T> owned)
+        : object(dynamic_cast<engine::Tracked*>(owned.get())), owner(std::move(owned)) {}
 
     engine::Ref<engine::Tracked> object;
     std::shared_ptr<void> owner;

@@ -13,7 +13,7 @@ public:
     /// A text, or an enum member, which stands for its name.
     struct Key {
         template <std::convertible_to<std::string_view> Text>
-        Key(const Text& key) : text(key) {}
+        Key(Text key) : text(std::move(key)) {}
         template <class Enum>
         requires std::is_enum_v<Enum> Key(Enum key) : text(engine::EnumName(key)) {}
 

@@ -39,8 +39,9 @@ private:
     void OnApplicationPause(bool pauseStatus) override;
 
     Injected<IEventDispatcher> _eventDispatcher{this};
-    bool _IsPaused = false;
-    bool _IsFocused = true;
+    // The framework's published member names.
+    bool _IsPaused = false;  // NOLINT(bugprone-reserved-identifier)
+    bool _IsFocused = true;  // NOLINT(bugprone-reserved-identifier)
 };
 
 }  // namespace Tarnvel

@@ -124,7 +124,7 @@ void LuckyWheelController::SpinForTickets() {
 void LuckyWheelController::SpinForRewarded() {
     AdManager* ads = AdManager::Instance();
     if (!ads || !CanSpin()) return;
-    const Ref<Tarnvel::IEventDispatcher> dispatcher = _eventDispatcher;
+    const Ref<Tarnvel::IEventDispatcher> dispatcher = _eventDispatcher.Get();
     ads->ShowRewardedAdFor([wheel = Ref<LuckyWheelController>(this), offer = *prizes, dispatcher] {
         if (wheel && wheel->CanSpin()) {
             wheel->Spin();

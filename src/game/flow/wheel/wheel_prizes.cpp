@@ -5,7 +5,10 @@
 
 WheelPrizes::WheelPrizes(std::vector<RewardConfig> authoredSlots, engine::Ref<SkinsManager> skinsManager,
                          engine::Ref<Tarnvel::IEventDispatcher> eventDispatcher)
-    : authored(std::move(authoredSlots)), slots(authored), skins(skinsManager), dispatcher(eventDispatcher) {}
+    : authored(std::move(authoredSlots)),
+      slots(authored),
+      skins(std::move(skinsManager)),
+      dispatcher(std::move(eventDispatcher)) {}
 
 void WheelPrizes::Fill() {
     slots = authored;

@@ -17,7 +17,8 @@ void ParallaxEffect::OnFirstFrame() {
     if (const SceneCamera* camera = SceneCamera::Main()) previousCameraPosition = camera->Object().Position();
     if (parallaxScales.size() == backgrounds.size()) return;
     parallaxScales.clear();
-    for (std::size_t i = 0; i < backgrounds.size(); ++i) parallaxScales.push_back((i + 1.0f) / backgrounds.size());
+    for (std::size_t i = 0; i < backgrounds.size(); ++i)
+        parallaxScales.push_back(static_cast<float>(i + 1) / static_cast<float>(backgrounds.size()));
 }
 
 void ParallaxEffect::OnFrame() {
