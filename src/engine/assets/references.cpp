@@ -157,8 +157,8 @@ DataNode WriteAuthoredCalls(const std::vector<AuthoredCall>& calls, const DataSc
         const std::string target =
             component ? fmt::format("{}.{}", NameOf(component->Object(), scope), ShortTypeName(typeid(*component)))
                       : NameOf(static_cast<const SceneObject&>(*call.target), scope);
-        const std::string argument = call.argument.empty() ? "" : "(" + call.argument + ")";
-        list.Append(DataNode::Scalar(target + "." + call.action + argument));
+        const std::string argument = call.argument.empty() ? "" : fmt::format("({})", call.argument);
+        list.Append(DataNode::Scalar(fmt::format("{}.{}{}", target, call.action, argument)));
     }
     return list;
 }

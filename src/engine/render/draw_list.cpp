@@ -92,7 +92,7 @@ void DrawList::AddSliced(const Brush& brush, const Rect& rect, const Texture& te
     const auto vs = SliceLines(0, 1, border.bottom / texture.Size().y, border.top / texture.Size().y);
 
     std::array<Vertex, 16> corners;
-    std::array<int, 54> triangles;
+    std::array<int, 54> triangles{};
     std::size_t used = 0;
     for (int i = 0; i < 16; ++i) {
         const int column = i % 4, row = i / 4;

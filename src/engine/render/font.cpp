@@ -75,7 +75,7 @@ Bitmap PaintGlyph(TTF_Font* font, const GlyphPlan& plan) {
 struct Font::Face {
     struct Metrics {
         Rect box;
-        float advance;
+        float advance = 0;
     };
 
     const Metrics& Measure(char32_t character) {

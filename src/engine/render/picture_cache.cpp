@@ -66,7 +66,7 @@ void PictureCache::Reset() {
 void PictureCache::AddSharedPage(int side) {
     ++sharedPages;
     const int framed = kWhiteSide + 2 * kGutter;
-    const glm::ivec2 place = *TakePlace(pages.emplace_back(side, side, true), framed, framed);
+    const glm::ivec2 place = *TakePlace(pages.emplace_back(Page{side, side, true}), framed, framed);
     const int page = static_cast<int>(pages.size()) - 1;
     whiteSpot = Put(page, place.x, place.y, kWhiteSide, kWhiteSide, PaintWhite).ToPage(Vec2(0.5f));
 }

@@ -15,7 +15,7 @@ namespace engine {
 class LocalAnalyticsSdk final : public AnalyticsSdk {
 public:
     /// A file that would outgrow this loses its older half.
-    static constexpr std::uintmax_t kMaxFileSize = 256 * 1024U;
+    static constexpr std::uintmax_t kMaxFileSize = std::uintmax_t{256} * 1024;
 
     /// With an empty folder name nothing is written.
     explicit LocalAnalyticsSdk(const std::filesystem::path& dataFolder)

@@ -37,13 +37,13 @@ public:
 private:
     /// Quads whose pictures share a page.
     struct GlyphRun {
-        int page;
+        int page = 0;
         UiMesh mesh;
     };
     struct InlineSprite {
-        const Texture* texture;
+        const Texture* texture = nullptr;
         Rect box;
-        float alpha;
+        float alpha = 1;
     };
 
     void Paint(Painting& painting) override;

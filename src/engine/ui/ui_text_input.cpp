@@ -23,7 +23,7 @@ void UiTextInput::Describe(Fields<UiTextInput>& fields) {
     fields.Add("onValueChanged", &UiTextInput::onValueChanged);
 }
 
-void UiTextInput::SetText(std::string newText) {
+void UiTextInput::SetText(const std::string& newText) {
     if (text == newText) return;
     text = newText;
     ShowText();
@@ -47,7 +47,7 @@ void UiTextInput::OnFrame() {
         for (const char byte : typed.substr(0, enter))
             byte == '\b' ? DropLastCharacter(edited) : edited.push_back(byte);
         if (enter != std::string::npos) The<UiPointerRouter>().ClearFocus();
-        SetText(std::move(edited));
+        SetText(edited);
     }
     if (caret && caret->IsActiveSelf() != IsEditing()) ShowText();
 }

@@ -12,7 +12,7 @@ public:
 
     const std::string& Text() const { return text; }
     /// A change is announced.
-    void SetText(std::string newText);
+    void SetText(const std::string& newText);
     bool IsEditing() const;
 
     /// After every edit.
