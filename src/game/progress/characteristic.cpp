@@ -62,7 +62,7 @@ void Characteristic<V>::Add(V amount) requires(!std::is_same_v<V, bool>) {
 
 template <class V>
 bool Characteristic<V>::Minus(V amount) requires(!std::is_same_v<V, bool>) {
-    using Unsigned = std::make_unsigned_t<V>;
+    using Unsigned = std::make_unsigned_t<decltype(+_value)>;  // well formed for bool too, as in WrappingSum
     const auto rest = static_cast<V>(static_cast<Unsigned>(_value) - static_cast<Unsigned>(amount));
     if (rest < 0) return false;
     SetValue(rest);

@@ -12,7 +12,9 @@ using CharacteristicValue = std::variant<bool, int, std::int64_t>;
 /// The sum in two's complement: it wraps around where `a + b` would overflow.
 template <class Integer>
 Integer WrappingSum(Integer a, Integer b) {
-    using Unsigned = std::make_unsigned_t<Integer>;
+    // Of the promoted type, so that it is well formed for bool too: clang instantiates the constrained members of
+    // Characteristic<bool> along with the class.
+    using Unsigned = std::make_unsigned_t<decltype(+a)>;
     return static_cast<Integer>(static_cast<Unsigned>(a) + static_cast<Unsigned>(b));
 }
 

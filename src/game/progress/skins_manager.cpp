@@ -67,7 +67,7 @@ int SkinsManager::GetMaxSkinsPlayerCanUnlock() const {
     return affordable < 0 ? 0 : static_cast<int>(std::min<double>(affordable, left));
 }
 
-void SkinsManager::SelectSkin(std::shared_ptr<SkinDef> skinDef) {
+void SkinsManager::SelectSkin(const std::shared_ptr<SkinDef>& skinDef) {
     if (!skinDef || !IsSkinUnlocked(*skinDef)) return;
     SetCurrentSkin(skinDef);
     OnSkinSelected.Invoke(*skinDef);

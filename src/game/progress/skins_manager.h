@@ -24,7 +24,7 @@ public:
     int GetMaxSkinsPlayerCanUnlock() const;
 
     /// Does nothing for a locked skin.
-    void SelectSkin(std::shared_ptr<SkinDef> skinDef);
+    void SelectSkin(const std::shared_ptr<SkinDef>& skinDef);
     /// Buys a locked skin and selects it. False, and no change, without the coins or such a skin.
     bool TryUnlockRandomSkin();
     /// Buys that skin, unless it is unlocked already. Raises neither event.

@@ -35,7 +35,9 @@ void BaseContext::Init(std::unique_ptr<ComponentKernel> kernel, IInjector& injec
     local.MapSingleton<DisposableManager>();
 
     for (const auto& asset : _dataAssets) {
-        if (asset) injector.MapObject(asset, typeid(*asset));
+        if (!asset) continue;
+        const auto& held = *asset;
+        injector.MapObject(asset, typeid(held));
     }
     for (ComponentMapper* mapper : _mappers) {
         if (mapper) local.MapObject(mapper, typeid(*mapper));

@@ -13,10 +13,10 @@ using engine::LogSink;
 void EventDispatcher::AddListener(std::type_index type, std::shared_ptr<EventListener> listener, bool instantNotify) {
     DispatcherEvent& entry = EntryOf(type);
     std::erase_if(entry.eventList, [](const auto& subscribed) { return !subscribed->listener->IsLive(); });
-    if (HasListener(type, *listener)) {
+    if (const EventListener& held = *listener; HasListener(type, held)) {
         LogSink::Warning(
             R"(<color="aqua">{}.AddListener : OBSERVER WARNING: Event {} is already registerd with action {}</color>)",
-            FullTypeName<EventDispatcher>(), FullTypeName(type), FullTypeName(typeid(*listener)));
+            FullTypeName<EventDispatcher>(), FullTypeName(type), FullTypeName(typeid(held)));
     } else {
         entry.eventList.push_back(std::make_shared<Subscription>(Subscription{listener}));
     }

@@ -29,7 +29,7 @@ private:
         void Run();
 
         engine::Delegate<> Action;
-        int FrameSampling;
+        int FrameSampling = 1;
         std::optional<std::string> ReportedException;
     };
 

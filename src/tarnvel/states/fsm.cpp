@@ -18,6 +18,8 @@ void Fsm::Destroy() {
     CloseCurrentState();
 }
 
+// The copy keeps the state alive through an Init that ends the machine.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Fsm::StartState(std::shared_ptr<IAppState> state) {
     _currentState = state;
     initialisingState = true;

@@ -93,7 +93,7 @@ void CharacterController::OnFirstFrame() {
     _currentHealth = _healthAmount;
 
     for (const auto& segment : trackSegments) {
-        _constantForce2Ds.push_back(&segment->Object().AddComponent<ConstantForce2D>());
+        _constantForce2Ds.emplace_back(&segment->Object().AddComponent<ConstantForce2D>());
     }
     groundedSegmentsHits.reserve(trackSegments.size());
     segmentGrounds.reserve(trackSegments.size());

@@ -24,7 +24,7 @@ void JoystickArea::OnDeactivate() {
 void JoystickArea::OnFrame() {
     const auto touches = engine::The<engine::InputState>().Touches();
     if (!_enableJoystickMoving || touches.empty() || !_joystick) return;
-    const engine::Touch touch = touches.front();
+    const engine::Touch& touch = touches.front();
 
     if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
         if (_onPointerDown || Serves(touch.position)) ResetJoystick();
@@ -39,6 +39,7 @@ void JoystickArea::OnFrame() {
 }
 
 bool JoystickArea::Serves(engine::Vec2 position) const {
-    const auto middleOfScreen = static_cast<float>(engine::The<engine::Screen>().width / 2);
+    const int middleColumn = engine::The<engine::Screen>().width / 2;
+    const auto middleOfScreen = static_cast<float>(middleColumn);
     return _screenSide == ScreenSide::Left ? position.x < middleOfScreen : position.x > middleOfScreen;
 }

@@ -10,7 +10,8 @@ namespace {
 
 Color ToEightBits(Color color) {
     const auto [r, g, b, a] = color.Bytes();
-    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+    const auto unit = [](std::uint8_t byte) { return static_cast<float>(byte) / 255; };
+    return {unit(r), unit(g), unit(b), unit(a)};
 }
 
 }  // namespace
