@@ -60,7 +60,9 @@ void PictureCache::Reset() {
     pages.clear();
     sharedPages = 0;
     plannedScreenHeight = The<Screen>().height;
-    AddSharedPage(plannedScreenHeight > 800 ? 2048 : 1024);
+    // From 720 pixels high, a level's art and the UI's glyphs overflow 1024 square, and a second shared page would
+    // split the UI's draws between two textures.
+    AddSharedPage(plannedScreenHeight > 600 ? 2048 : 1024);
 }
 
 void PictureCache::AddSharedPage(int side) {
