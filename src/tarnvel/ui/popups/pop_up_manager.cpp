@@ -33,7 +33,8 @@ void PopUpManager::ClosePopUp(IPopupMediator* popupMediator) {
 void PopUpManager::CloseWhere(bool (*isChosen)(const std::type_info&)) {
     // Over a copy, since closing one popup may close others.
     for (const Popup& popup : std::vector(_popups.rbegin(), _popups.rend())) {
-        if (isChosen(typeid(*popup)) && std::ranges::count(_popups, popup) > 0) popup->Close();
+        const auto& shown = *popup;
+        if (isChosen(typeid(shown)) && std::ranges::count(_popups, popup) > 0) popup->Close();
     }
 }
 
