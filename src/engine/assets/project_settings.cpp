@@ -11,8 +11,10 @@ namespace engine {
 template <>
 struct Codec<InstalledFile> {
     static void Read(const DataNode& node, InstalledFile& file, const DataScope&) {
+        // Empty is none, as when the field is left out, and is what saving writes for that.
         std::error_code unreadable;
-        if (!std::filesystem::is_regular_file(node.Text(), unreadable)) node.Fail("there is no file " + node.Text());
+        const bool missing = !node.Text().empty() && !std::filesystem::is_regular_file(node.Text(), unreadable);
+        if (missing) node.Fail("there is no file " + node.Text());
         file.path = node.Text();
     }
     static DataNode Write(const InstalledFile& file, const DataScope&) { return DataNode::Scalar(file.path); }

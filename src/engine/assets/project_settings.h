@@ -11,7 +11,7 @@ namespace engine {
 class DataNode;
 class Texture;
 
-/// The path of a file outside the asset folders. Authoring one that does not exist is an error.
+/// The path of a file outside the asset folders; empty for none. Authoring one that does not exist is an error.
 struct InstalledFile {
     std::string path;
 };
