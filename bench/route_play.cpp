@@ -1,7 +1,6 @@
 #include "route_play.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 
 #include <fmt/format.h>
@@ -19,15 +18,7 @@ std::string RoutePath(const std::string& level) {
 }  // namespace
 
 std::vector<std::string> LevelsWithRoutes() {
-    std::vector<std::string> levels;
-    for (const auto& entry : std::filesystem::directory_iterator(VORUZ_ROUTE_FOLDER)) {
-        if (entry.path().extension() == ".route") levels.push_back(entry.path().stem().string());
-    }
-    // "prologue" sorts after the digits; it comes first in play.
-    std::ranges::sort(levels, [](const std::string& a, const std::string& b) {
-        return std::pair(a != "prologue", a) < std::pair(b != "prologue", b);
-    });
-    return levels;
+    return LevelsWithRoutes(VORUZ_ROUTE_FOLDER);
 }
 
 Json Run(Driver& driver, const std::string& command) {

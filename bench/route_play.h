@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "driver/driver.h"
+#include "driver/route_folder.h"
 
 /// The levels that have a route, in the order of the campaign: the prologue, then 1-1 to 6-3.
 std::vector<std::string> LevelsWithRoutes();

@@ -1,7 +1,7 @@
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 
+#include "driver/route_folder.h"
 #include "engine/scene/scene.h"
 #include "game/world/levels/levels_manager.h"
 #include "support/driver_test.h"
@@ -11,16 +11,8 @@ using namespace engine;
 
 namespace {
 
-/// The levels that have a route: "prologue" and "C-N", in order of play.
 std::vector<std::string> LevelsWithRoutes() {
-    std::vector<std::string> levels;
-    for (const auto& file : std::filesystem::directory_iterator(ProjectPath("tests/routes"))) {
-        if (file.path().extension() == ".route") levels.push_back(file.path().stem().string());
-    }
-    std::ranges::sort(levels, [](const std::string& a, const std::string& b) {
-        return std::pair(a != "prologue", a) < std::pair(b != "prologue", b);
-    });
-    return levels;
+    return ::LevelsWithRoutes(ProjectPath("tests/routes"));
 }
 
 /// All but the prologue and 1-1.
