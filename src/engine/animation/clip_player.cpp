@@ -11,6 +11,13 @@
 namespace engine {
 namespace {
 
+bool IsWithin(const SceneObject& object, const SceneObject& top) {
+    for (const SceneObject* above = &object; above; above = above->Parent()) {
+        if (above == &top) return true;
+    }
+    return false;
+}
+
 auto FindClip(auto& clips, std::string_view name) {
     return std::ranges::find_if(clips.list, [name](const auto& entry) { return entry.first == name; });
 }
@@ -72,6 +79,20 @@ void ClipPlayer::Play(std::string_view name) {
         }
     }
     Wake();
+}
+
+float ClipPlayer::MostGrowthOf(const SceneObject& object) const {
+    // Scales are relative to the authored pose, and what is stretched one way only does not count.
+    float most = 1;
+    for (const auto& named : clips.list) {
+        for (const ClipTrack& track : named.second->Tracks()) {
+            if (track.property != ClipProperty::Scale) continue;
+            const SceneObject* target = ClipChannel::TargetOf(track, const_cast<SceneObject&>(Object()));
+            if (!target || !IsWithin(object, *target)) continue;
+            for (const auto& key : track.curve.keys) most = std::max(most, std::min(key.value.x, key.value.y));
+        }
+    }
+    return most;
 }
 
 void ClipPlayer::OnActivate() {

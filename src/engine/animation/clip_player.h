@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/clip_channel.h"
+#include "engine/render/swelling.h"
 #include "engine/scene/scene_component.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ struct NamedClips {
 /// Plays named clips on its object and those below it, one at a time, in scaled time. What the current clip does not
 /// key goes back to how it was authored. A clip that has ended holds its last pose and costs nothing; while the
 /// player is inactive, its clip waits.
-class ClipPlayer : public SceneComponent {
+class ClipPlayer : public SceneComponent, public Swelling {
 public:
     static void Describe(Fields<ClipPlayer>& fields);
 
@@ -21,6 +22,8 @@ public:
     void Play(std::string_view name);
     /// The name of the clip last played, or an empty text.
     std::string_view CurrentClip() const;
+
+    float MostGrowthOf(const SceneObject& object) const override;
 
 protected:
     void OnActivate() override;

@@ -65,7 +65,9 @@ private:
         auto object = std::make_unique<SceneObject>();
         if (const DataNode* use = map.Find("use")) {
             const auto used = The<ResourceStore>().LoadReferenced(*use, AssetType::Of<ObjectTemplate>());
-            object = static_cast<const ObjectTemplate&>(*used).Copy();
+            const auto& usedTemplate = static_cast<const ObjectTemplate&>(*used);
+            for (const auto& named : usedTemplate.Named()) The<ResourceStore>().NoteNamed(named);
+            object = usedTemplate.Copy();
         }
         Apply(map, *object);
         return object;

@@ -1,6 +1,9 @@
 #include "engine/assets/object_template.h"
 
+#include <algorithm>
+
 #include "engine/assets/type_registry.h"
+#include "engine/render/world_renderer.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -37,7 +40,7 @@ std::unique_ptr<SceneObject> CloneStructure(const SceneObject& original, CloneMa
     return copy;
 }
 
-SceneObject& Place(std::unique_ptr<SceneObject> tree, SceneObject* parent) {
+SceneObject& PlaceTree(std::unique_ptr<SceneObject> tree, SceneObject* parent) {
     return parent ? parent->Adopt(std::move(tree)) : The<Scene>().Adopt(std::move(tree));
 }
 
@@ -52,7 +55,7 @@ std::unique_ptr<SceneObject> Clone(const SceneObject& original) {
 }
 
 SceneObject& Instantiate(const SceneObject& original, SceneObject* parent) {
-    return Place(Clone(original), parent);
+    return PlaceTree(Clone(original), parent);
 }
 
 std::unique_ptr<SceneObject> ObjectTemplate::Copy() const {
@@ -63,6 +66,34 @@ std::unique_ptr<SceneObject> ObjectTemplate::Copy() const {
 
 SceneObject& ObjectTemplate::Instantiate(SceneObject* parent) const {
     return Place(Copy(), parent);
+}
+
+void ObjectTemplate::Rehearse(SceneObject* parent, const std::function<void(SceneObject&)>& change) const {
+    std::unique_ptr<SceneObject> copy = Copy();
+    copy->SetActive(false);
+    if (change) change(*copy);
+    PlaceTree(std::move(copy), parent).Destroy();
+}
+
+const std::vector<std::shared_ptr<const ObjectTemplate>>& ObjectTemplate::Expected() const {
+    if (expected) return *expected;
+    // Loading refuses a template that names itself, however indirectly, so this ends.
+    std::vector<std::shared_ptr<const ObjectTemplate>> found;
+    const auto gather = [&found](const auto& self, const ObjectTemplate& from) -> void {
+        for (const auto& next : from.named) {
+            if (std::ranges::find(found, next) != found.end()) continue;
+            found.push_back(next);
+            self(self, *next);
+        }
+    };
+    gather(gather, *this);
+    return expected.emplace(std::move(found));
+}
+
+SceneObject& ObjectTemplate::Place(std::unique_ptr<SceneObject> copy, SceneObject* parent) const {
+    SceneObject& placed = PlaceTree(std::move(copy), parent);
+    if (!Expected().empty()) The<WorldRenderer>().Expect(placed, shared_from_this());
+    return placed;
 }
 
 SceneObject& ObjectTemplate::Instantiate(Vec3 position, const Rotation& rotation, SceneObject* parent) const {

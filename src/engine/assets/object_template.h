@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "engine/assets/asset.h"
 #include "engine/scene/scene_object.h"
 
@@ -19,8 +22,24 @@ public:
     /// A live copy that wakes at the given world pose.
     SceneObject& Instantiate(Vec3 position, const Rotation& rotation = {}, SceneObject* parent = nullptr) const;
 
+    /// Prepares the art of a copy that will be made under `parent` later, so that it shows at once: a copy enters the
+    /// scene asleep for the rest of this frame, long enough for its renderers and graphics to ask for their pictures.
+    /// `change` may set it up as the later copy will be, before it enters.
+    void Rehearse(SceneObject* parent, const std::function<void(SceneObject&)>& change = {}) const;
+
+    /// The templates that the fields in this tree name, those of the templates that it uses included.
+    const std::vector<std::shared_ptr<const ObjectTemplate>>& Named() const { return named; }
+    /// Those, and the ones that they name in turn: whatever a copy of this one may go on to instantiate.
+    const std::vector<std::shared_ptr<const ObjectTemplate>>& Expected() const;
+
 private:
+    friend class ResourceStore;
+
+    SceneObject& Place(std::unique_ptr<SceneObject> copy, SceneObject* parent) const;
+
     std::unique_ptr<SceneObject> root;
+    std::vector<std::shared_ptr<const ObjectTemplate>> named;
+    mutable std::optional<std::vector<std::shared_ptr<const ObjectTemplate>>> expected;
 };
 
 /// A field that names a template whose root must carry a C, and gives access to that component of the template.

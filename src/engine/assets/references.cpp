@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/assets/object_template.h"
 #include "engine/assets/resource_store.h"
 #include "engine/assets/type_registry.h"
 #include "engine/core/runtime.h"
@@ -168,6 +169,7 @@ std::shared_ptr<Asset> ReadAssetReference(const DataNode& node, AssetType type) 
     std::shared_ptr<Asset> asset = node.IsMap() ? ReadDataAsset(node, The<TypeRegistry>().Find(*type.type))
                                                 : The<ResourceStore>().LoadReferenced(node, type);
     if (!type.matches(asset.get())) node.Fail(fmt::format("expected a {}", ShortTypeName(*type.type)));
+    The<ResourceStore>().NoteNamed(std::dynamic_pointer_cast<const ObjectTemplate>(asset));
     return asset;
 }
 

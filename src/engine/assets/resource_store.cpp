@@ -70,14 +70,25 @@ std::shared_ptr<Asset> ResourceStore::Fetch(const std::string& path, const Impor
     if (file.empty()) return nullptr;
 
     std::shared_ptr<Asset>& asset = loaded[key];
+    namedWhileReading.emplace_back();
     try {
         asset = importer ? importer->import(path, file) : ReadYamlAsset(file);
     } catch (...) {
+        namedWhileReading.pop_back();
         loaded.erase(key);
         throw;
     }
+    if (auto* objectTemplate = dynamic_cast<ObjectTemplate*>(asset.get()))
+        objectTemplate->named = std::move(namedWhileReading.back());
+    namedWhileReading.pop_back();
     asset->path = path;
     return asset;
+}
+
+void ResourceStore::NoteNamed(std::shared_ptr<const ObjectTemplate> named) {
+    if (namedWhileReading.empty() || !named) return;
+    auto& list = namedWhileReading.back();
+    if (std::ranges::find(list, named) == list.end()) list.push_back(std::move(named));
 }
 
 std::string ResourceStore::FindFile(const std::string& path, std::string_view extension) const {

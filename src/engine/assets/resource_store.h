@@ -7,6 +7,7 @@
 namespace engine {
 
 struct Importer;
+class ObjectTemplate;
 
 /// The read-only authored files, addressed by their path without its extension: "Pieces/Coin".
 /// Each is parsed once. Reached as `The<ResourceStore>()`.
@@ -35,11 +36,16 @@ public:
     /// The file behind a path with the given extension, or an empty text. A path cannot leave the asset folders.
     std::string FindFile(const std::string& path, std::string_view extension) const;
 
+    /// Tells the template whose file is being read that one of its fields names `named`.
+    void NoteNamed(std::shared_ptr<const ObjectTemplate> named);
+
 private:
     std::shared_ptr<Asset> Find(const std::string& path, AssetType type, const DataNode* reference);
     std::shared_ptr<Asset> Fetch(const std::string& path, const Importer* importer, const DataNode* reference);
 
     std::vector<std::string> folders;
+    /// Of each file being read, the outermost first: the templates that its fields name.
+    std::vector<std::vector<std::shared_ptr<const ObjectTemplate>>> namedWhileReading;
     /// By path and importer, or none for YAML. An empty asset is one that is being loaded.
     std::map<std::pair<std::string, const Importer*>, std::shared_ptr<Asset>> loaded;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/log_sink.h"
 #include "engine/core/runtime.h"
 #include "engine/render/picture_cache.h"
+#include "engine/render/swelling.h"
 #include "engine/render/world_renderer.h"
 
 namespace engine {
@@ -97,9 +98,27 @@ Picture Renderer::PictureOf(const Texture& texture, float texturePixelsPerUnit, 
 
 void Renderer::WarmPicture(const Texture& texture, float texturePixelsPerUnit, const WorldView& view) const {
     const float scale = ShownScale(Object(), texturePixelsPerUnit, view);
-    const Vec2 pixels = texture.Size() * scale;
-    const bool small = std::max(pixels.x, pixels.y) * 4 <= static_cast<float>(The<PictureCache>().SharedPageSide());
-    if (small || IsActiveAndEnabled()) texture.PictureAt(scale);
+    const auto warm = [&](float shown) {
+        const Vec2 pixels = texture.Size() * shown;
+        const bool small = std::max(pixels.x, pixels.y) * 4 <= static_cast<float>(The<PictureCache>().SharedPageSide());
+        if (small || IsActiveAndEnabled()) texture.PictureAt(shown);
+    };
+    warm(scale);
+    // One picture serves sizes over a range of about three, so a large growth takes steps.
+    const float growth = MostGrowth();
+    for (float step = 3; step < growth; step *= 3) warm(scale * step);
+    if (growth > 1) warm(scale * growth);
+}
+
+float Renderer::MostGrowth() const {
+    float most = 1;
+    for (const SceneObject* above = &Object(); above; above = above->Parent()) {
+        for (const auto& component : above->Components()) {
+            if (const auto* swelling = dynamic_cast<const Swelling*>(component.get()))
+                most = std::max(most, swelling->MostGrowthOf(Object()));
+        }
+    }
+    return most;
 }
 
 Rect Renderer::ToWorld(const Rect& local) const {

@@ -67,6 +67,9 @@ protected:
 private:
     friend class WorldRenderer;
 
+    /// What a Swelling on or above its object makes of it.
+    float MostGrowth() const;
+
     int slot = -1;  // among the active renderers
     std::int64_t sequence = 0;
     bool boundsStale = false;

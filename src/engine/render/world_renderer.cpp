@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/object_template.h"
 #include "engine/core/runtime.h"
 #include "engine/render/picture_cache.h"
 #include "engine/render/scene_camera.h"
@@ -46,6 +47,14 @@ void WorldRenderer::Warm(const std::shared_ptr<Sprite>& sprite, float scale) {
     if (sprite) warmRequests.push_back({sprite->GetTexture(), scale / sprite->PixelsPerUnit()});
 }
 
+void WorldRenderer::Expect(SceneObject& copy, std::shared_ptr<const ObjectTemplate> source) {
+    // One entry for each template, so that spawning the same piece again and again adds nothing.
+    const auto known = std::ranges::find(expectations, source, &Expectation::source);
+    if (known == expectations.end()) return expectations.push_back({std::move(source), {&copy}});
+    std::erase_if(known->copies, [](const Ref<SceneObject>& live) { return !live; });
+    known->copies.emplace_back(&copy);
+}
+
 void WorldRenderer::Add(Renderer& renderer) {
     renderer.slot = static_cast<int>(renderers.size());
     renderers.push_back(&renderer);
@@ -71,7 +80,13 @@ void WorldRenderer::WarmUp(const WorldView& view) {
         warmedGeneration = generation;
         warmedPixelsPerUnit = view.pixelsPerUnit;
         for (Renderer* renderer : renderers) renderer->Warm(view);
+        std::erase_if(expectations, [](const Expectation& expectation) {
+            return std::ranges::none_of(expectation.copies, [](const Ref<SceneObject>& copy) { return bool(copy); });
+        });
+        warmedExpectations = 0;
     }
+    WarmExpected(std::span(expectations).subspan(warmedExpectations), view);
+    warmedExpectations = expectations.size();
     for (const Ref<Renderer>& renderer : cold) {
         if (renderer) renderer->Warm(view);
     }
@@ -79,6 +94,18 @@ void WorldRenderer::WarmUp(const WorldView& view) {
     for (const WarmRequest& request : warmRequests)
         request.texture->PictureAt(view.pixelsPerUnit * request.unitsPerPixel);
     warmRequests.clear();
+}
+
+void WorldRenderer::WarmExpected(std::span<const Expectation> among, const WorldView& view) {
+    std::vector<const ObjectTemplate*> warmed;
+    for (const Expectation& expectation : among) {
+        for (const auto& expected : expectation.source->Expected()) {
+            if (std::ranges::find(warmed, expected.get()) != warmed.end()) continue;
+            warmed.push_back(expected.get());
+            for (Renderer* renderer : expected->Root().GetComponentsInChildren<Renderer>(Inactive::Include))
+                renderer->Warm(view);
+        }
+    }
 }
 
 void WorldRenderer::RefreshBounds() {

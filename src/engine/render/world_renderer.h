@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class ObjectTemplate;
 class SceneCamera;
 class Sprite;
 
@@ -19,6 +20,9 @@ public:
     /// `scale`. Art that renderers hold when they enter the scene needs no such call. None is ignored.
     void Warm(const std::shared_ptr<Texture>& texture, float scale = 1);
     void Warm(const std::shared_ptr<Sprite>& sprite, float scale = 1);
+    /// Keeps the small art of whatever `copy` may instantiate from `source` rasterised, while `copy` lives, so that
+    /// effects and spawned pieces show at once. ObjectTemplate::Instantiate calls it.
+    void Expect(SceneObject& copy, std::shared_ptr<const ObjectTemplate> source);
 
 private:
     friend class Renderer;
@@ -34,10 +38,15 @@ private:
         std::shared_ptr<Texture> texture;
         float unitsPerPixel;
     };
+    struct Expectation {
+        std::shared_ptr<const ObjectTemplate> source;
+        std::vector<Ref<SceneObject>> copies;
+    };
 
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
     void WarmUp(const WorldView& view);
+    void WarmExpected(std::span<const Expectation> among, const WorldView& view);
     void RefreshBounds();
     void CollectVisible(const Rect& area);
 
@@ -47,6 +56,8 @@ private:
     std::vector<Renderer*> stale;
     std::vector<Ref<Renderer>> cold;
     std::vector<WarmRequest> warmRequests;
+    std::vector<Expectation> expectations;
+    std::size_t warmedExpectations = 0;
     std::vector<Visible> visible;
     std::int64_t entered = 0;
     int warmedGeneration = 0;

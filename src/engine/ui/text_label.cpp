@@ -6,6 +6,7 @@
 #include "engine/render/picture_cache.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/ui/text_block.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 namespace {
@@ -89,6 +90,34 @@ void TextLabel::Paint(Painting& painting) {
         brush.tint.a = painting.brush.tint.a * alpha;
         painting.list.AddQuad(brush, box);
     }
+}
+
+void TextLabel::WarmText(std::string_view sample) {
+    samples.emplace_back(sample);
+    The<UiSystem>().Warm(*this);
+}
+
+void TextLabel::WarmPictures(float detail) {
+    const float labelSize = ShownFontSize();
+    const auto warm = [&](char32_t code, float scale) {
+        if (outline > 0) The<Font>().Glyph(code, labelSize * scale * detail, outline);
+        The<Font>().Glyph(code, labelSize * scale * detail);
+    };
+    const auto warmAll = [&](const std::vector<StyledCharacter>& shown) {
+        for (const StyledCharacter& character : shown) {
+            if (character.sprite) {
+                const Texture& texture = *character.sprite->GetTexture();
+                texture.PictureAt(detail * TextBlock::SpriteBox(*character.sprite).Size().y * labelSize *
+                                  character.scale / texture.Size().y);
+            } else if (character.code > ' ') {
+                warm(character.code, character.scale);
+            }
+        }
+    };
+    warmAll(Characters());
+    for (const std::string& sample : std::exchange(samples, {}))
+        warmAll(richText ? ParseRichText(sample, fontSize, sprites.get()) : ParsePlainText(sample));
+    for (char32_t digit = U'0'; digit <= U'9'; ++digit) warm(digit, 1);
 }
 
 void TextLabel::TextChanged() {

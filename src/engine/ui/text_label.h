@@ -29,6 +29,8 @@ public:
 
     /// The font size after shrinking to fit.
     float ShownFontSize() const;
+    /// Prepares the letters of a text that it will be given later, with the next frame.
+    void WarmText(std::string_view sample);
     /// On the baseline after the last character, in its own space.
     Vec2 EndOfText() const;
 
@@ -47,6 +49,8 @@ private:
     };
 
     void Paint(Painting& painting) override;
+    /// Its text's glyphs, and the digits, which counters change in the middle of play.
+    void WarmPictures(float detail) override;
 
     void TextChanged();
     const std::vector<StyledCharacter>& Characters() const;
@@ -64,6 +68,7 @@ private:
     FontStyle fontStyle = FontStyle::Normal;
     /// These two are in ems, so that it keeps its look at any size.
     float letterSpacing = 0;
+    std::vector<std::string> samples;  // for WarmText
     float outline = 0;
     Color outlineColor{0, 0, 0};
     bool richText = true;

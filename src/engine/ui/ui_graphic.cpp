@@ -1,7 +1,9 @@
 #include "engine/ui/ui_graphic.h"
 
 #include "engine/assets/fields.h"
+#include "engine/core/runtime.h"
 #include "engine/ui/ui_draw_root.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 namespace {
@@ -61,6 +63,15 @@ void UiGraphic::Draw(DrawList& list, float pixelsPerUnit, float alpha) {
     paintedDetail = detail;
     Painting painting{list, {.toScreen = toScreen, .tint = tint.WithAlpha(tint.a * alpha)}, detail, dirty};
     Paint(painting);
+}
+
+void UiGraphic::Warm(float pixelsPerUnit) {
+    WarmPictures(pixelsPerUnit * SteadyScale(Object().LocalToWorld()));
+}
+
+void UiGraphic::OnAssembled() {
+    UiElement::OnAssembled();
+    The<UiSystem>().Warm(*this);
 }
 
 void UiGraphic::Paint(Painting& painting) {

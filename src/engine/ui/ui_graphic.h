@@ -38,6 +38,9 @@ public:
     void MarkMeshDirty() { meshDirty = true; }
 
     void Draw(DrawList& list, float pixelsPerUnit, float alpha);
+    /// Asks for the pictures that Draw would ask for, hidden or not. The UI system calls it once the graphic has
+    /// entered the scene, so that showing it later needs nothing new.
+    void Warm(float pixelsPerUnit);
 
     /// Whether its rectangle stops pointers.
     bool takesPointer = true;
@@ -55,6 +58,10 @@ protected:
 
     /// The base's draws the mesh.
     virtual void Paint(Painting& painting);
+    /// For Warm: asks for the pictures that Paint shows at `detail`.
+    virtual void WarmPictures(float /*detail*/) {}
+
+    void OnAssembled() override;
 
 private:
     Color color;

@@ -3,6 +3,14 @@
 #include "engine/assets/fields.h"
 
 namespace engine {
+namespace {
+
+bool IsSliced(const Texture& texture) {
+    const Border& border = texture.Borders();
+    return border.left + border.right + border.bottom + border.top > 0;
+}
+
+}  // namespace
 
 void UiImage::Describe(Fields<UiImage>& fields) {
     fields.Include<UiGraphic>();
@@ -26,14 +34,24 @@ void UiImage::Paint(Painting& painting) {
     }
     area.max.x = Lerp(area.min.x, area.max.x, fillAmount);
 
-    const Border border = texture ? texture->Borders() : Border();
-    if (border.left + border.right + border.bottom + border.top > 0) {
-        brush.picture = texture->PictureAt(painting.detail * borderScale);
+    if (texture)
+        brush.picture = texture->PictureAt(PictureScale(*texture, OwnRect().LocalRect().Size(), painting.detail));
+    if (texture && IsSliced(*texture)) {
         painting.list.AddSliced(brush, area, *texture, borderScale);
     } else {
-        if (texture) brush.picture = texture->PictureAt(painting.detail * std::max(stretch.x, stretch.y));
         painting.list.AddQuad(brush, area, {{0, 0}, {fillAmount, 1}});
     }
+}
+
+void UiImage::WarmPictures(float detail) {
+    const Texture* texture = sprite ? sprite->GetTexture().get() : nullptr;
+    if (texture) texture->PictureAt(PictureScale(*texture, OwnRect().LocalRect().Size(), detail));
+}
+
+float UiImage::PictureScale(const Texture& texture, Vec2 size, float detail) const {
+    if (IsSliced(texture)) return detail * borderScale;
+    const Vec2 stretch = size / texture.Size();
+    return detail * (keepAspect ? std::min(stretch.x, stretch.y) : std::max(stretch.x, stretch.y));
 }
 
 }  // namespace engine

@@ -18,6 +18,9 @@ public:
 
 private:
     void Paint(Painting& painting) override;
+    void WarmPictures(float detail) override;
+    /// Screen pixels to one of the texture's, for its picture at `detail` in an area of `size`.
+    float PictureScale(const Texture& texture, Vec2 size, float detail) const;
 
     std::shared_ptr<Sprite> sprite;
     float fillAmount = 1;

@@ -24,6 +24,7 @@ void UiSystem::Layout() {
 
 void UiSystem::Draw(DrawList& list) {
     Refresh();
+    WarmUp();
     for (const Entry& entry : entries) {
         const Scope& scope = scopes[entry.scope];
         if (scope.alpha <= 0 || (scope.clipped && !Shows(entry))) continue;
@@ -53,6 +54,18 @@ std::vector<UiGraphic*> UiSystem::VisibleGraphics() {
             visible.push_back(entry.graphic);
     }
     return visible;
+}
+
+void UiSystem::Warm(UiGraphic& graphic) {
+    cold.emplace_back(&graphic);
+}
+
+void UiSystem::WarmUp() {
+    for (UiGraphic* graphic : cold) {
+        const UiDrawRoot* root = graphic ? graphic->DrawRoot() : nullptr;
+        if (root) Guarded("warming a graphic", [&] { graphic->Warm(root->RootDrawRoot().ScaleFactor()); });
+    }
+    cold.clear();
 }
 
 void UiSystem::AddRoot(UiDrawRoot& root) {

@@ -28,6 +28,8 @@ public:
     std::vector<UiGraphic*> VisibleGraphics();
 
     void AddRoot(UiDrawRoot& root);
+    /// Has the graphic ask for its pictures before the next frame is drawn.
+    void Warm(UiGraphic& graphic);
     /// Something that is drawn, or that affects drawing, came, went or changed places.
     void MarkStructureDirty() { structureDirty = true; }
 
@@ -55,7 +57,10 @@ private:
     void CollectRoots();
     void Collect(const SceneObject& object, int scope, bool hitTested);
 
+    void WarmUp();
+
     std::vector<Ref<UiDrawRoot>> roots;
+    std::vector<Ref<UiGraphic>> cold;
     std::vector<Scope> scopes;
     std::vector<Entry> entries;
     Vec2 fittedScreen{0};

@@ -19,12 +19,12 @@ public:
     void HideScreen(ScreenID screenID);
     void HideAllScreens();
 
-private:
     static constexpr const char* MENU_SCREEN_ROOT = "MenuScreen/";
     static constexpr const char* GAME_SCREEN_ROOT = "GameScreen/";
     static constexpr const char* PRELEVEL_SCREEN_ROOT = "PreLevelScreen/";
     static constexpr const char* FINISH_SCREEN_ROOT = "FinishScreen/";
 
+private:
     template <class M>
     void Open(std::shared_ptr<M>& slot, const char* root, const std::shared_ptr<Tarnvel::ViewInitData>& data = {});
 

@@ -4,6 +4,7 @@
 #include "engine/physics/physics_world_2d.h"
 #include "engine/render/screen.h"
 #include "game/flow/dialog/dialog_popup.h"
+#include "game/flow/play_art.h"
 #include "game/flow/popups/top_notification_event.h"
 #include "game/flow/screens/finish_screen.h"
 #include "game/flow/screens/pre_level_screen.h"
@@ -24,6 +25,10 @@ constexpr int kFrameRate = 60;
 constexpr float kTitleCardSeconds = 2;
 constexpr float kDeathSeconds = 5;
 constexpr float kSecretNoticeSeconds = 4;
+
+std::string SecretNotice(int found, int all) {
+    return fmt::format("SECRET FOUND ({}/{})", found, all);
+}
 
 void RequestInterstitial() {
     if (AdManager* ads = AdManager::Instance()) ads->ShowInterstitial();
@@ -122,6 +127,10 @@ void GameState::OnLevelLoaded(const LoadedLevel& level) {
     _smoothCamera->SetRestrictBorders(def.CameraRestictionBorder());
     _backgroundManager->SetBackground(def.BackgroundType());
 
+    if (&def != _levelsManager->MenuLevel.Get() && level.LevelObject)
+        PrepareArtOfPlay(*level.LevelObject, *_uiManager, *_viewSettings,
+                         SecretNotice(def.SecretsCount(), def.SecretsCount()));
+
     const int index = _levelsManager->GetLevelIndex(def);
     if (index != -1 && Stored(LevelData::MaxPlayedLevel) < index) {
         EventDispatcher->DispatchEvent(SetGameCharacteristicEvent(LevelData::MaxPlayedLevel, index));
@@ -185,8 +194,7 @@ void GameState::OnLevelSecretPassed(int) {
     if (!level) return;
     const LevelDef& def = *level->LevelDef;
     EventDispatcher->DispatchEvent(
-        TopNotificationEvent(fmt::format("SECRET FOUND ({}/{})", def.GetPassedSecretsCount(true), def.SecretsCount()),
-                             kSecretNoticeSeconds));
+        TopNotificationEvent(SecretNotice(def.GetPassedSecretsCount(true), def.SecretsCount()), kSecretNoticeSeconds));
 }
 
 void GameState::OnCoinCollected() {

@@ -6,6 +6,7 @@
 #include "game/world/character/character_manager.h"
 #include "game/world/levels/levels_manager.h"
 #include "tarnvel/states/app_state.h"
+#include "tarnvel/ui/base_view_settings.h"
 
 /// The game's one state, and its whole flow:
 ///
@@ -48,6 +49,8 @@ private:
     Tarnvel::Injected<BackgroundManager> _backgroundManager{this};
     Tarnvel::Injected<GameCharacteristicManager> _characteristicManager{this};
     Tarnvel::Injected<CharacterManager> _characterManager{this};
+    Tarnvel::Injected<Tarnvel::IUIManager> _uiManager{this};
+    Tarnvel::Injected<Tarnvel::BaseViewSettings> _viewSettings{this};
 
     engine::RoutineHandle pendingStep;
 };

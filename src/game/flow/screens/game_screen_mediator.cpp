@@ -9,6 +9,24 @@
 #include "game/world/controls/control_events.h"
 #include "game/world/story/tutorial_trigger.h"
 
+namespace {
+
+using CharacterState = CharacterController::CharacterState;
+
+std::string_view ModeName(CharacterState state) {
+    switch (state) {
+        case CharacterState::Sticky:
+            return "STICKY";
+        case CharacterState::Slippery:
+            return "SLIPPERY";
+        case CharacterState::Normal:
+            break;
+    }
+    return "NORMAL";
+}
+
+}  // namespace
+
 void GameScreenMediator::Init() {
     Mediator::Init();
     _skinsManager->OnSkinSelected.AddListener(this, &GameScreenMediator::OnSkinSelected);
@@ -18,6 +36,8 @@ void GameScreenMediator::Init() {
     AttachButtonListener(View->SkipButton, [this] { OnSkipBtnClick(); });
     AttachButtonListener(View->SkinsButton, [this] { OnSkinsBtnClick(); });
     UpdateModeIcon(_characterManager->StartCharacterState);
+    for (const CharacterState state : {CharacterState::Normal, CharacterState::Sticky, CharacterState::Slippery})
+        View->ModeText->WarmText(ModeName(state));
     _characterManager->OnTakeDamage.AddListener(this, &GameScreenMediator::OnTakeDamage);
     _characteristicManager->AddListenerOnChange(Currency::Coins, {this, &GameScreenMediator::OnChangeCharacteristic});
     TutorialTrigger::OnTriggerTutorial().AddListener(this, &GameScreenMediator::OnTutorialTriggered);
@@ -46,20 +66,17 @@ void GameScreenMediator::Destroy() {
 }
 
 void GameScreenMediator::UpdateModeIcon(CharacterState state) {
-    const auto show = [this](engine::Color color, std::string_view label) {
-        View->CharacterModeImage->SetColor(color);
-        View->ModeText->SetText(label);
-    };
+    View->ModeText->SetText(ModeName(state));
     switch (state) {
         case CharacterState::Normal:
-            show(View->NormalCharacterColor, "NORMAL");
+            View->CharacterModeImage->SetColor(View->NormalCharacterColor);
             break;
         case CharacterState::Sticky:
-            show(View->StickyCharacterColor, "STICKY");
+            View->CharacterModeImage->SetColor(View->StickyCharacterColor);
             View->StickyTutorial->SetActive(false);
             break;
         case CharacterState::Slippery:
-            show(View->SlipperyCharacterColor, "SLIPPERY");
+            View->CharacterModeImage->SetColor(View->SlipperyCharacterColor);
             View->SlipperyTutorial->SetActive(false);
             break;
     }

@@ -12,6 +12,9 @@ public:
     static void Describe(engine::Fields<DialogTrigger>& fields);
     static Signal& OnTriggerDialog();
 
+    const std::shared_ptr<DialogCharacterDef>& Speaker() const { return _dialogCharacterDef; }
+    const std::vector<std::string>& Messages() const { return _messages; }
+
 private:
     void OnTrigger() override;
 
