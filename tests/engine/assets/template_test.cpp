@@ -123,6 +123,21 @@ TEST_F(Templates, SavingKeepsEverythingAndTheLinksToOtherTemplates) {
     EXPECT_EQ(ReadObjectTree(WriteObjectTree(machine), "Machine")->ChildCount(), 1);
 }
 
+TEST_F(Templates, ACopyExpectsWhatFieldsNameAlsoThroughUsesButNotWhatItUses) {
+    WriteAsset("Depot", "Motor: {}\nchildren: [{use: Hall}]");
+    WriteAsset("Yard", "Switch: {motor: self, spare: Depot}\nMotor: {}");
+    const auto expected = [](const std::string& path) {
+        std::vector<std::string> paths;
+        for (const auto& named : The<ResourceStore>().Require<ObjectTemplate>(path)->Expected())
+            paths.push_back(named->Path());
+        return paths;
+    };
+    EXPECT_THAT(expected("Machine"), testing::IsEmpty());
+    EXPECT_THAT(expected("Hall"), ElementsAre("Machine"));
+    EXPECT_THAT(expected("Depot"), ElementsAre("Machine"));
+    EXPECT_THAT(expected("Yard"), ElementsAre("Depot", "Machine"));
+}
+
 TEST_F(Templates, FaultsAreReportedWithFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"Motr: {}", "unknown component 'Motr'"},

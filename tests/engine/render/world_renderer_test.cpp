@@ -1,6 +1,9 @@
 #include "engine/render/world_renderer.h"
 
+#include "engine/assets/fields.h"
+#include "engine/assets/object_template.h"
 #include "engine/assets/resource_store.h"
+#include "engine/assets/type_registry.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/picture_cache.h"
 #include "engine/render/scene_camera.h"
@@ -12,6 +15,12 @@ using namespace engine;
 using namespace testing;
 
 namespace {
+
+/// Holds a template that it may instantiate at any moment.
+struct Spawner : SceneComponent {
+    static void Describe(Fields<Spawner>& fields) { fields.Add("spawn", &Spawner::spawn); }
+    std::shared_ptr<ObjectTemplate> spawn;
+};
 
 class WorldDrawing : public RenderTest {
 protected:
@@ -102,6 +111,26 @@ TEST_F(WorldDrawing, ArtIsWarmedBeforeItShowsAndAgainForAnotherScreen) {
     The<Screen>().height *= 2;
     RunFrames();
     EXPECT_NE(The<PictureCache>().Generation(), generation);
+    EXPECT_EQ(PictureCount(), warmed);
+}
+
+TEST_F(WorldDrawing, WhatACopyMaySpawnOrGrowIntoIsRasterisedBeforeItShows) {
+    The<TypeRegistry>().Add<Spawner>();
+    for (const char* name : {"Spark", "Swell"}) WritePicture(name, "");
+    WriteAsset("Effects/Spark", "SpriteRenderer: {sprite: Spark}");
+    WriteAsset("Nest", R"(
+Spawner: {spawn: Effects/Spark}
+ClipPlayer: {play: Grow, clips: {Grow: {tracks: {Art: {scale: {0: 1, 1: 5}}}}}}
+children: [{name: Art, SpriteRenderer: {sprite: Swell}}]
+)");
+    const SceneObject& nest = The<ResourceStore>().Require<ObjectTemplate>("Nest")->Instantiate();
+    RunFrames();
+    const std::size_t warmed = PictureCount();
+
+    nest.GetComponent<Spawner>()->spawn->Instantiate();
+    for (int frame = 0; frame < 70; ++frame) RunFrames();
+    EXPECT_NEAR(nest.FindChild("Art")->LocalScale().x, 5, 1e-4);
+    EXPECT_THAT(DrawnColors(), SizeIs(2));
     EXPECT_EQ(PictureCount(), warmed);
 }
 

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "driver/route_folder.h"
+#include "engine/render/picture_cache.h"
 #include "engine/scene/scene.h"
 #include "game/world/levels/levels_manager.h"
 #include "support/driver_test.h"
@@ -27,8 +28,15 @@ struct RouteCase {
     int lag;
 };
 
+std::size_t PlannedPictures() {
+    std::size_t count = 0;
+    for (const PictureCache::Page& page : The<PictureCache>().Pages()) count += page.items.size();
+    return count;
+}
+
 /// Each level's route, played from the menu by player input alone, finishes the level and finds all its secrets; and
-/// still does so for a player who reacts six frames late.
+/// still does so for a player who reacts six frames late. Nothing that it shows on the way, the finish screen
+/// included, has to be rasterised after the level's first frame.
 class Routes : public DriverTest, public testing::WithParamInterface<RouteCase> {};
 
 TEST_P(Routes, FinishTheLevelAndFindEverySecret) {
@@ -51,9 +59,14 @@ TEST_P(Routes, FinishTheLevelAndFindEverySecret) {
         finished->AddListener([&finishes](const LoadedLevel&) { ++finishes; });
     }
 
+    const int generation = The<PictureCache>().Generation();
+    const std::size_t pictures = PlannedPictures();
+
     RunScript(path);
 
     EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(The<PictureCache>().Generation(), generation);
+    EXPECT_EQ(PlannedPictures(), pictures);
     for (const std::string& key : secretKeys) EXPECT_TRUE(Tarnvel::PrefsManager::GetUserBool(key, false)) << key;
 }
 
