@@ -1,7 +1,9 @@
 #include "engine/assets/resource_store.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include "engine/assets/object_reader.h"
 #include "engine/assets/type_registry.h"
@@ -13,8 +15,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::shared_ptr<Asset> ReadYamlAsset(const std::string& file) {
-    const DataNode document = DataNode::ParseFile(file);
+/// Files that a document may name, and that are worth parsing ahead on more than one thread.
+constexpr std::size_t kLeastPrefetch = 4;
+constexpr std::size_t kMostPrefetchThreads = 8;
+
+std::shared_ptr<Asset> ReadYamlAsset(const DataNode& document, const std::string& file) {
     if (document.Find("type")) return ReadDataAsset(document);
     return std::make_shared<ObjectTemplate>(ReadObjectTree(document, fs::path(file).stem().string()));
 }
@@ -72,7 +77,13 @@ std::shared_ptr<Asset> ResourceStore::Fetch(const std::string& path, const Impor
     std::shared_ptr<Asset>& asset = loaded[key];
     namedWhileReading.emplace_back();
     try {
-        asset = importer ? importer->import(path, file) : ReadYamlAsset(file);
+        if (importer) {
+            asset = importer->import(path, file);
+        } else {
+            const DataNode document = Parsed(file);
+            PrefetchNamedBy(document);
+            asset = ReadYamlAsset(document, file);
+        }
     } catch (...) {
         namedWhileReading.pop_back();
         loaded.erase(key);
@@ -83,6 +94,54 @@ std::shared_ptr<Asset> ResourceStore::Fetch(const std::string& path, const Impor
     namedWhileReading.pop_back();
     asset->path = path;
     return asset;
+}
+
+DataNode ResourceStore::Parsed(const std::string& file) {
+    const auto ahead = prefetched.find(file);
+    if (ahead == prefetched.end()) return DataNode::ParseFile(file);
+    Prefetched parsed = std::move(ahead->second);
+    prefetched.erase(ahead);
+    if (parsed.failure) std::rethrow_exception(parsed.failure);
+    return std::move(parsed.document);
+}
+
+void ResourceStore::PrefetchNamedBy(const DataNode& document) {
+    // A name has a folder in it, like "Levels/1-1", and leads to a YAML file that nobody has read yet.
+    std::vector<std::string> files;
+    const auto gather = [&](const auto& self, const DataNode& node) -> void {
+        if (node.IsScalar()) {
+            const std::string& text = node.Text();
+            if (text.find('/') == std::string::npos || text.find(' ') != std::string::npos) return;
+            if (loaded.contains({text, nullptr})) return;
+            std::string file = FindFile(text, ".yaml");
+            if (!file.empty() && !prefetched.contains(file) && std::ranges::find(files, file) == files.end())
+                files.push_back(std::move(file));
+        } else if (node.IsList() || node.IsMap()) {
+            for (const DataNode& inner : node.IsList() ? node.Items() : node.Entries()) self(self, inner);
+        }
+    };
+    gather(gather, document);
+    if (files.size() < kLeastPrefetch) return;
+
+    std::vector<Prefetched> parsed(files.size());
+    std::atomic<std::size_t> next = 0;
+    const auto parse = [&] {
+        for (std::size_t i = next++; i < files.size(); i = next++) {
+            try {
+                parsed[i].document = DataNode::ParseFile(files[i]);
+            } catch (...) {
+                parsed[i].failure = std::current_exception();
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        const std::size_t count =
+            std::min({files.size() / 2, kMostPrefetchThreads, std::size_t{std::thread::hardware_concurrency()}});
+        for (std::size_t i = 1; i < count; ++i) helpers.emplace_back(parse);
+        parse();
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) prefetched.emplace(std::move(files[i]), std::move(parsed[i]));
 }
 
 void ResourceStore::NoteNamed(std::shared_ptr<const ObjectTemplate> named) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <exception>
 #include <map>
 
+#include "engine/assets/data_node.h"
 #include "engine/assets/references.h"
 
 namespace engine {
@@ -40,10 +42,21 @@ public:
     void NoteNamed(std::shared_ptr<const ObjectTemplate> named);
 
 private:
+    struct Prefetched {
+        DataNode document;
+        std::exception_ptr failure;
+    };
+
     std::shared_ptr<Asset> Find(const std::string& path, AssetType type, const DataNode* reference);
+    /// The document in a YAML file, parsed ahead or now.
+    DataNode Parsed(const std::string& file);
+    /// Parses the files that `document` names on a few threads at once, when there are enough of them to be worth it.
+    void PrefetchNamedBy(const DataNode& document);
     std::shared_ptr<Asset> Fetch(const std::string& path, const Importer* importer, const DataNode* reference);
 
     std::vector<std::string> folders;
+    /// By file: parsed ahead, and not read yet.
+    std::map<std::string, Prefetched> prefetched;
     /// Of each file being read, the outermost first: the templates that its fields name.
     std::vector<std::vector<std::shared_ptr<const ObjectTemplate>>> namedWhileReading;
     /// By path and importer, or none for YAML. An empty asset is one that is being loaded.

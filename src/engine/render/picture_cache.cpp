@@ -73,23 +73,23 @@ void PictureCache::AddSharedPage(int side) {
     whiteSpot = Put(page, place.x, place.y, kWhiteSide, kWhiteSide, PaintWhite).ToPage(Vec2(0.5f));
 }
 
-Picture PictureCache::Add(int width, int height, Painter paint) {
+Picture PictureCache::Add(int width, int height, Painter paint, PaintOn on) {
     const int side = SharedPageSide();
     if (std::max(width, height) > side / 2 || width * height > side * side / 5) {
-        return AddAlone(width, height, std::move(paint));
+        return AddAlone(width, height, std::move(paint), on);
     }
     for (int page = 0;; ++page) {
         if (page == std::ssize(pages)) AddSharedPage(side);
         if (!pages[page].shared) continue;
         if (const auto place = TakePlace(pages[page], width + 2 * kGutter, height + 2 * kGutter)) {
-            return Put(page, place->x, place->y, width, height, std::move(paint));
+            return Put(page, place->x, place->y, width, height, std::move(paint), on);
         }
     }
 }
 
-Picture PictureCache::AddAlone(int width, int height, Painter paint) {
+Picture PictureCache::AddAlone(int width, int height, Painter paint, PaintOn on) {
     pages.push_back({.width = width + 2 * kGutter, .height = height + 2 * kGutter, .shared = false, .wanted = false});
-    Picture picture = Put(static_cast<int>(pages.size()) - 1, 0, 0, width, height, std::move(paint));
+    Picture picture = Put(static_cast<int>(pages.size()) - 1, 0, 0, width, height, std::move(paint), on);
     MarkUsed(picture);
     return picture;
 }
@@ -101,8 +101,8 @@ void PictureCache::Want(Page& page) {
     page.wanted = true;
 }
 
-Picture PictureCache::Put(int page, int x, int y, int width, int height, Painter paint) {
-    pages[page].items.push_back({x, y, std::move(paint)});
+Picture PictureCache::Put(int page, int x, int y, int width, int height, Painter paint, PaintOn on) {
+    pages[page].items.push_back({x, y, width, height, std::move(paint), on});
     const Vec2 pageSize(pages[page].width, pages[page].height);
     return {page, Vec2(x + kGutter, y + kGutter + height) / pageSize, Vec2(width, -height) / pageSize};
 }

@@ -16,10 +16,15 @@ public:
 
     /// Paints a picture of the size it was added with.
     using Painter = std::function<Bitmap()>;
+    /// A painter that touches nothing shared may paint alongside others, on another thread.
+    enum class PaintOn { MainThread, AnyThread };
     struct Item {
         /// Of its gutter's top left corner.
         int x, y;
+        /// Of the picture, without its gutter.
+        int width, height;
         Painter paint;
+        PaintOn on = PaintOn::MainThread;
     };
     struct Shelf {
         int y, height, used;
@@ -36,7 +41,7 @@ public:
 
     PictureCache();
 
-    Picture Add(int width, int height, Painter paint);
+    Picture Add(int width, int height, Painter paint, PaintOn on = PaintOn::MainThread);
     void MarkUsed(const Picture& picture) {
         Page& page = pages[picture.page];
         page.lastUsed = frame;
@@ -56,8 +61,8 @@ private:
     void Reset();
     void Want(Page& page);
     void AddSharedPage(int side);
-    Picture AddAlone(int width, int height, Painter paint);
-    Picture Put(int page, int x, int y, int width, int height, Painter paint);
+    Picture AddAlone(int width, int height, Painter paint, PaintOn on);
+    Picture Put(int page, int x, int y, int width, int height, Painter paint, PaintOn on = PaintOn::MainThread);
 
     std::vector<Page> pages;
     Vec2 whiteSpot{0};

@@ -113,9 +113,10 @@ Picture Texture::PictureAt(float scale) const {
     auto nearest = std::ranges::lower_bound(rasterisations, scale / kMostMagnified, {}, &Rasterisation::scale);
     if (nearest == rasterisations.end() || nearest->scale > scale * kMostShrunk) {
         const glm::ivec2 pixels(glm::max(glm::round(size * scale), 1.0f));
-        const Picture picture = cache.Add(pixels.x, pixels.y, [file = file, size = size, pixels] {
-            return RasteriseFile(file, size, pixels.x, pixels.y);
-        });
+        const Picture picture = cache.Add(
+            pixels.x, pixels.y,
+            [file = file, size = size, pixels] { return RasteriseFile(file, size, pixels.x, pixels.y); },
+            PictureCache::PaintOn::AnyThread);
         nearest = rasterisations.insert(nearest, {scale, picture});
     }
     cache.MarkUsed(nearest->picture);

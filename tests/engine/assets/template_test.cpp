@@ -138,6 +138,21 @@ TEST_F(Templates, ACopyExpectsWhatFieldsNameAlsoThroughUsesButNotWhatItUses) {
     EXPECT_THAT(expected("Yard"), ElementsAre("Depot", "Machine"));
 }
 
+TEST_F(Templates, FilesParsedAheadReportTheirFaultsWhereTheyAreRead) {
+    for (const char* shelf : {"A", "B", "D", "E"}) WriteAsset(std::string("Shelf/") + shelf, "Motor: {speed: 3}");
+    WriteAsset("Shelf/C", "Motor: {speed: 3}\nchildren: [{name: Broken");
+    WriteAsset("Rack", "children: [{use: Shelf/A}, {use: Shelf/B}, {use: Shelf/C}, {use: Shelf/D}, {use: Shelf/E}]");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            The<ResourceStore>().Require<ObjectTemplate>("Rack");
+            ADD_FAILURE() << "a broken file was read";
+        } catch (const DataError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("Shelf/C.yaml:2"));
+        }
+    }
+    EXPECT_EQ(The<ResourceStore>().Require<ObjectTemplate>("Shelf/E")->Root().GetComponent<Motor>()->speed, 3);
+}
+
 TEST_F(Templates, FaultsAreReportedWithFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"Motr: {}", "unknown component 'Motr'"},

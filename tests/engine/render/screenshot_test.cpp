@@ -34,6 +34,22 @@ protected:
     Bitmap shot{0, 0};
 };
 
+TEST_P(Rasterising, PicturesPaintedTogetherEachLandInTheirOwnPlace) {
+    constexpr int kPictures = 12;
+    std::string children;
+    std::vector<std::string> colors;
+    for (int i = 0; i < kPictures; ++i) {
+        colors.push_back(fmt::format("{:02x}{:02x}{:02x}", 20 * i, 255 - 20 * i, (97 * i) % 256));
+        WritePicture(fmt::format("Tile{}", i),
+                     fmt::format(R"(<rect width="100" height="100" fill="#{}"/>)", colors[i]));
+        children += fmt::format("  - {{at: [{}, 0], SpriteRenderer: {{sprite: Tile{}}}}}\n", -9 + 1.5 * i, i);
+    }
+    Spawn("children:\n" + children);
+    RunFrames();
+    Shoot();
+    for (int i = 0; i < kPictures; ++i) EXPECT_EQ(PixelAt(10 + 15 * i, 50), colors[i]) << i;
+}
+
 TEST_P(Rasterising, SpritesAreUprightFlippedSlicedAndTiled) {
     WritePicture("Corner", R"(<rect width="100" height="100" fill="#00f"/><rect width="50" height="50" fill="#f00"/>)",
                  R"(data-border="60 10 10 60")");

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <thread>
 
 #include "engine/assets/project_settings.h"
 #include "engine/core/log_sink.h"
@@ -13,6 +15,9 @@
 
 namespace engine {
 namespace {
+
+/// Rasterising a large picture takes milliseconds, and a level's first frame asks for a hundred of them.
+constexpr std::ptrdiff_t kMostPaintingThreads = 8;
 
 /// Gives invisible pixels the colour of a visible neighbour. Filtering mixes the two, and would leave a dark fringe.
 void BleedColors(Bitmap& bitmap) {
@@ -41,13 +46,12 @@ Bitmap WithGutter(const Bitmap& source) {
     return framed;
 }
 
-void Paint(SDL_Texture* texture, const PictureCache::Item& item) {
+/// A new picture with its gutter, in the byte order that every SDL renderer takes without keeping a second copy.
+Bitmap Painted(const PictureCache::Item& item) {
     Bitmap bitmap = WithGutter(item.paint());
     BleedColors(bitmap);
-    // In place, to the order that every SDL renderer takes without keeping a second copy.
     for (std::size_t i = 0; i < bitmap.bytes.size(); i += 4) std::swap(bitmap.bytes[i], bitmap.bytes[i + 2]);
-    const SDL_Rect place{item.x, item.y, bitmap.width, bitmap.height};
-    SDL_UpdateTexture(texture, &place, bitmap.bytes.data(), bitmap.width * 4);
+    return bitmap;
 }
 
 SDL_Color ToSdl(Color color) {
@@ -91,10 +95,69 @@ void SdlBackend::UpdatePages() {
                 LogSink::Error("cannot make a {}x{} texture: {}", plan.width, plan.height, SDL_GetError());
             SDL_SetTextureScaleMode(page.texture.get(), inSoftware ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         }
-        for (; page.paintedItems < plan.items.size(); ++page.paintedItems) {
-            Guarded("rasterising a picture", [&] { Paint(page.texture.get(), plan.items[page.paintedItems]); });
-        }
+        for (; page.paintedItems < plan.items.size(); ++page.paintedItems)
+            paintJobs.push_back({page.texture.get(), &plan.items[page.paintedItems]});
     }
+
+    PaintAndUpload();
+    paintJobs.clear();
+}
+
+void SdlBackend::PaintAndUpload() {
+    const auto paint = [](PaintJob& job) {
+        try {
+            job.bitmap = Painted(*job.item);
+        } catch (...) {
+            job.failure = std::current_exception();
+        }
+    };
+    const auto onAnyThread = [](const PaintJob& job) { return job.item->on == PictureCache::PaintOn::AnyThread; };
+    const auto helpers =
+        std::min<std::ptrdiff_t>({std::ranges::count_if(paintJobs, onAnyThread) - 1, kMostPaintingThreads,
+                                  static_cast<std::ptrdiff_t>(std::thread::hardware_concurrency())});
+    if (helpers <= 0) {
+        for (PaintJob& job : paintJobs) {
+            paint(job);
+            Upload(job);
+        }
+        return;
+    }
+
+    // Helpers paint ahead, but no further than `window` pictures beyond the last one sent; this thread paints those
+    // that must be painted here, and sends all of them in order.
+    const auto window = static_cast<std::size_t>(8 * helpers);
+    std::atomic<std::size_t> next = 0, sent = 0;
+    const auto ready = std::make_unique<std::atomic<bool>[]>(paintJobs.size());
+    const auto help = [&] {
+        for (std::size_t i = next++; i < paintJobs.size(); i = next++) {
+            if (!onAnyThread(paintJobs[i])) continue;
+            for (std::size_t last = sent; i >= last + window; last = sent) sent.wait(last);
+            paint(paintJobs[i]);
+            ready[i] = true;
+            ready[i].notify_one();
+        }
+    };
+    std::vector<std::jthread> threads;
+    for (std::ptrdiff_t i = 0; i < helpers; ++i) threads.emplace_back(help);
+    for (std::size_t i = 0; i < paintJobs.size(); ++i) {
+        if (onAnyThread(paintJobs[i])) {
+            ready[i].wait(false);
+        } else {
+            paint(paintJobs[i]);
+        }
+        Upload(paintJobs[i]);
+        sent = i + 1;
+        sent.notify_all();
+    }
+}
+
+void SdlBackend::Upload(PaintJob& job) {
+    Guarded("rasterising a picture", [&] {
+        if (job.failure) std::rethrow_exception(job.failure);
+        const SDL_Rect place{job.item->x, job.item->y, job.bitmap.width, job.bitmap.height};
+        if (job.texture) SDL_UpdateTexture(job.texture, &place, job.bitmap.bytes.data(), job.bitmap.width * 4);
+    });
+    job.bitmap = Bitmap(0, 0);
 }
 
 void SdlBackend::DrawBatch(const DrawList& list, int number) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 
 #include <SDL.h>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/picture_cache.h"
 
 namespace engine {
 
@@ -27,6 +29,14 @@ public:
     /// For when the device has lost its textures.
     void DropTextures() { pages.clear(); }
 
+    /// A new picture, and where it goes.
+    struct PaintJob {
+        SDL_Texture* texture;
+        const PictureCache::Item* item;
+        Bitmap bitmap{0, 0};
+        std::exception_ptr failure;
+    };
+
 private:
     struct Page {
         SdlPointer<SDL_Texture> texture;
@@ -34,11 +44,16 @@ private:
     };
 
     void UpdatePages();
+    /// Paints the new pictures, those that may on a few threads at once, and sends them to their pages in order.
+    void PaintAndUpload();
+    /// Sends a painted picture to its page, and lets go of its pixels.
+    void Upload(PaintJob& job);
     void DrawBatch(const DrawList& list, int number);
 
     SDL_Renderer* renderer;
     bool inSoftware;
     std::vector<Page> pages;
+    std::vector<PaintJob> paintJobs;
     int cacheGeneration = -1;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indexes;
