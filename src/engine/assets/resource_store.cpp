@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Files that a document may name, and that are worth parsing ahead on more than one thread.
+/// Parsing ahead pays for itself from this many files on, spread over at most so many threads.
 constexpr std::size_t kLeastPrefetch = 4;
 constexpr std::size_t kMostPrefetchThreads = 8;
 
