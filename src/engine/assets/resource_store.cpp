@@ -1,13 +1,12 @@
 #include "engine/assets/resource_store.h"
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
-#include <thread>
 
 #include "engine/assets/object_reader.h"
 #include "engine/assets/type_registry.h"
 #include "engine/core/log_sink.h"
+#include "engine/core/parallel_work.h"
 #include "engine/core/runtime.h"
 
 namespace engine {
@@ -15,9 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Parsing ahead pays for itself from this many files on, spread over at most so many threads.
+/// Parsing ahead on several threads pays for itself from this many files on.
 constexpr std::size_t kLeastPrefetch = 4;
-constexpr std::size_t kMostPrefetchThreads = 8;
 
 std::shared_ptr<Asset> ReadYamlAsset(const DataNode& document, const std::string& file) {
     if (document.Find("type")) return ReadDataAsset(document);
@@ -124,23 +122,13 @@ void ResourceStore::PrefetchNamedBy(const DataNode& document) {
     if (files.size() < kLeastPrefetch) return;
 
     std::vector<Prefetched> parsed(files.size());
-    std::atomic<std::size_t> next = 0;
-    const auto parse = [&] {
-        for (std::size_t i = next++; i < files.size(); i = next++) {
-            try {
-                parsed[i].document = DataNode::ParseFile(files[i]);
-            } catch (...) {
-                parsed[i].failure = std::current_exception();
-            }
+    ParallelWork(files.size(), [&](std::size_t i) {
+        try {
+            parsed[i].document = DataNode::ParseFile(files[i]);
+        } catch (...) {
+            parsed[i].failure = std::current_exception();
         }
-    };
-    {
-        std::vector<std::jthread> helpers;
-        const std::size_t count =
-            std::min({files.size() / 2, kMostPrefetchThreads, std::size_t{std::thread::hardware_concurrency()}});
-        for (std::size_t i = 1; i < count; ++i) helpers.emplace_back(parse);
-        parse();
-    }
+    });
     for (std::size_t i = 0; i < files.size(); ++i) prefetched.emplace(std::move(files[i]), std::move(parsed[i]));
 }
 

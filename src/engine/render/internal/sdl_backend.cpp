@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstdint>
-#include <thread>
 
 #include "engine/assets/project_settings.h"
 #include "engine/core/log_sink.h"
+#include "engine/core/parallel_work.h"
 #include "engine/core/runtime.h"
 #include "engine/render/internal/software_geometry.h"
 #include "engine/render/picture_cache.h"
@@ -16,8 +15,10 @@
 namespace engine {
 namespace {
 
-/// Rasterising a large picture takes milliseconds, and a level's first frame asks for a hundred of them.
-constexpr std::ptrdiff_t kMostPaintingThreads = 8;
+/// Rasterising a large picture takes milliseconds, and a level's first frame asks for a hundred of them. Those painted
+/// ahead wait with their pixels for their turn to be sent.
+constexpr std::size_t kMostPaintingThreads = 8;
+constexpr std::size_t kMostPaintedAhead = 64;
 
 /// Gives invisible pixels the colour of a visible neighbour. Filtering mixes the two, and would leave a dark fringe.
 void BleedColors(Bitmap& bitmap) {
@@ -104,51 +105,19 @@ void SdlBackend::UpdatePages() {
 }
 
 void SdlBackend::PaintAndUpload() {
-    const auto paint = [](PaintJob& job) {
+    const auto onMainThread = [this](std::size_t i) {
+        return paintJobs[i].item->on == PictureCache::PaintOn::MainThread;
+    };
+    const auto paint = [this](std::size_t i) {
+        PaintJob& job = paintJobs[i];
         try {
             job.bitmap = Painted(*job.item);
         } catch (...) {
             job.failure = std::current_exception();
         }
     };
-    const auto onAnyThread = [](const PaintJob& job) { return job.item->on == PictureCache::PaintOn::AnyThread; };
-    const auto helpers =
-        std::min<std::ptrdiff_t>({std::ranges::count_if(paintJobs, onAnyThread) - 1, kMostPaintingThreads,
-                                  static_cast<std::ptrdiff_t>(std::thread::hardware_concurrency())});
-    if (helpers <= 0) {
-        for (PaintJob& job : paintJobs) {
-            paint(job);
-            Upload(job);
-        }
-        return;
-    }
-
-    // Helpers paint ahead, but no further than `window` pictures beyond the last one sent; this thread paints those
-    // that must be painted here, and sends all of them in order.
-    const auto window = static_cast<std::size_t>(8 * helpers);
-    std::atomic<std::size_t> next = 0, sent = 0;
-    const auto ready = std::make_unique<std::atomic<bool>[]>(paintJobs.size());
-    const auto help = [&] {
-        for (std::size_t i = next++; i < paintJobs.size(); i = next++) {
-            if (!onAnyThread(paintJobs[i])) continue;
-            for (std::size_t last = sent; i >= last + window; last = sent) sent.wait(last);
-            paint(paintJobs[i]);
-            ready[i] = true;
-            ready[i].notify_one();
-        }
-    };
-    std::vector<std::jthread> threads;
-    for (std::ptrdiff_t i = 0; i < helpers; ++i) threads.emplace_back(help);
-    for (std::size_t i = 0; i < paintJobs.size(); ++i) {
-        if (onAnyThread(paintJobs[i])) {
-            ready[i].wait(false);
-        } else {
-            paint(paintJobs[i]);
-        }
-        Upload(paintJobs[i]);
-        sent = i + 1;
-        sent.notify_all();
-    }
+    ParallelWork(paintJobs.size(), paint, [this](std::size_t i) { Upload(paintJobs[i]); }, onMainThread,
+                 {.threads = kMostPaintingThreads, .ahead = kMostPaintedAhead});
 }
 
 void SdlBackend::Upload(PaintJob& job) {
