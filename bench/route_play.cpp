@@ -42,6 +42,14 @@ void PlayRoute(Driver& driver, const std::string& level) {
     }
 }
 
+void RegisterForEveryRoute(const std::string& prefix, void (*play)(benchmark::State&, const std::string& level)) {
+    for (const std::string& level : LevelsWithRoutes()) {
+        benchmark::RegisterBenchmark((prefix + "/" + level).c_str(), play, level)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
 int PlannedPictures() {
     int count = 0;
     for (const auto& page : engine::The<engine::PictureCache>().Pages()) count += static_cast<int>(page.items.size());

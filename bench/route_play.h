@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
 #include "driver/driver.h"
 #include "driver/route_folder.h"
 
@@ -12,6 +14,9 @@ std::vector<std::string> LevelsWithRoutes();
 /// Runs the route of `level` through the driver, from the level's first frame to its finish. Throws a
 /// std::runtime_error naming the route's file and line if a command fails.
 void PlayRoute(Driver& driver, const std::string& level);
+
+/// Registers `play` as "PREFIX/LEVEL", played once, for every level with a route.
+void RegisterForEveryRoute(const std::string& prefix, void (*play)(benchmark::State&, const std::string& level));
 
 /// Runs one command, and throws if it fails. Returns its answer.
 Json Run(Driver& driver, const std::string& command);

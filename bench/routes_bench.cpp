@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
 #include "driver/game_probe.h"
@@ -98,11 +97,7 @@ void PlayOnFromLevelToLevel(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    for (const std::string& level : LevelsWithRoutes()) {
-        benchmark::RegisterBenchmark(("Route/" + level).c_str(), PlayOneRoute, level)
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
-    }
+    RegisterForEveryRoute("Route", PlayOneRoute);
     benchmark::RegisterBenchmark("CampaignRounds", PlayCampaignRounds)->Arg(3)->Iterations(1)->Unit(benchmark::kSecond);
     benchmark::RegisterBenchmark("OneRunLevelToLevel", PlayOnFromLevelToLevel)->Iterations(1)->Unit(benchmark::kSecond);
     benchmark::RunSpecifiedBenchmarks();

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <limits>
 
-#include <benchmark/benchmark.h>
-
 #include "engine/assets/object_template.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
@@ -72,11 +70,7 @@ void CompareScenery(benchmark::State& state, const std::string& level) {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    for (const std::string& level : LevelsWithRoutes()) {
-        benchmark::RegisterBenchmark(("Scenery/" + level).c_str(), CompareScenery, level)
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
-    }
+    RegisterForEveryRoute("Scenery", CompareScenery);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 }
